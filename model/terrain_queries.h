@@ -1,0 +1,34 @@
+#pragma once
+// What the terrain of a hex means: elevation, height for line of sight, movement cost, defence.
+// A layer counts when it is not empty and its type's moveCost is not 0.
+
+#include <cstdint>
+
+#include "model/hexes.h"
+
+// Height of the layer-0 type; 1 when layer 0 is empty.
+int32_t HexElevation(int32_t hex);
+
+// Elevation + the greatest height among the counting layers 1 .. 6 (0 when none or all below 0)
+// + 1 when the hex holds a camp or horse herd. Used by line of sight.
+int32_t HexHeight(int32_t hex);
+
+// 0 .. 12: 0 on the border rows and columns, 0 for impassable (13 or more) or no counting layer,
+// else the moveCost of the topmost counting layer.
+int32_t HexMoveCost(int32_t hex);
+
+// The type of the topmost counting layer (also on border hexes), or NoHex.
+int32_t TopTerrainType(int32_t hex);
+
+// Defence of the topmost counting layer's type, 0 when there is none.
+int32_t HexDefense(int32_t hex);
+
+bool IsValleyHex(int32_t hex);  // layer 0 is of type "Valley"
+bool IsFordHex(int32_t hex);    // layer 1 is of type "Ford"
+
+// Among the ford hexes in number order, the one nearest the unit's hex by HexesBetween (the first
+// wins a tie); NoHex when there is none or the unit is not on the map.
+int32_t FindNearestFord(int32_t unit);
+
+// The terrain type a layer value names, or nullptr for an empty layer or a number outside the table.
+const TerrainType* TerrainOfSymbol(int32_t symbol);
