@@ -182,6 +182,8 @@ int32_t FindNearestEnemy(int32_t unit) {
 
 int32_t DistanceToNearestEnemy(int32_t unit, int32_t hex) {
     if (!IsUnitNumber(unit)) return kNoEnemyDistance;
+    // A unit taken off the map keeps hex 0, which is a hex of the map: measure only from a unit on it.
+    if (hex == NoHex && !IsUnitOnMap(unit)) return kNoEnemyDistance;
     const int32_t from = hex == NoHex ? Units[unit].hex : hex;
     if (!IsMapHex(from)) return kNoEnemyDistance;
     int32_t best = kNoEnemyDistance;

@@ -8,6 +8,7 @@
 #include "model/random.h"
 #include "model/scenario_tables.h"
 #include "model/units.h"
+#include "model/weapons.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ void BattleTest::SetUp() {
     ClearAllStatistics();
     BattalionAIState.fill(kModeScript);
     VictoryPoints = {};
+    SideToMove = 1;
+    FirstSide = 1;
+    Turn = 1;
+    BattleResult = kResultNone;
+    MissileWeapons = {};
+    MissileWeaponCount = 0;
+    CombatWeapons = {};
+    CombatWeaponCount = 0;
+    FillUnitClasses();
     SetRandomState(12345);
     ui = std::make_unique<RecordingUi>();
 }
