@@ -35,12 +35,23 @@ inline constexpr int32_t kTargetingCharge = 1;
 inline constexpr int32_t kTargetingFire = 2;
 inline int32_t TargetingMode = kTargetingNone;
 
+// --- The village alert (a map column and the columns it spreads per side-1 segment) -------------
+inline int32_t AlertLine = 0;
+inline int32_t AlertStep = 0;
+
+// 1 while the battle has no saved-game file of its own, so that saving it must ask for a name.
+inline int32_t NeedsSaveAs = 0;
+
+// The hex drawn at the top-left corner of the map view; read from the scenario, kept in saved games.
+inline int32_t ViewTopLeftHex = 0;
+
 // --- Display and pacing settings ---------------------------------------------------------------
 inline int32_t MessageDelay = 1000;    // milliseconds
 inline bool SoundOn = false;
 inline int32_t ZoomLevel = 2;          // 0 .. 2, 2 the largest symbols
 inline int32_t AIDisplayLevel = 3;     // zoom level + 1 taken when the computer moves
 inline int32_t PlayerDisplayLevel = 3; // zoom level + 1 taken when a person moves
+inline int32_t BackColorIndex = 0;     // palette index of the map's background
 
 inline std::array<int32_t, 3> MoraleModifier{};  // indexed by side; carried in saved games only
 

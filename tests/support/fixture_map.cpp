@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "files/symbol_sets.h"
 #include "model/battle_state.h"
 #include "model/features.h"
 #include "model/hexes.h"
@@ -94,6 +95,7 @@ void BattleTest::SetUp() {
     CombatWeapons = {};
     CombatWeaponCount = 0;
     FillUnitClasses();
+    ClearSymbolSets();
     SetRandomState(12345);
     ui = std::make_unique<RecordingUi>();
 }

@@ -1,0 +1,153 @@
+#include "files/symbol_sets.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "files/file_bytes.h"
+#include "files/paths.h"
+#include "files/scenario_file.h"
+#include "files/symbol_bitmaps.h"
+#include "files/symbol_set_file.h"
+#include "model/game_ui.h"
+
+namespace {
+
+void Warn(const std::string& text) {
+    Ui().ShowSystemMessage(text, MessageTitle::Warning);
+}
+
+// Moves the bar on from the 10 the scenario reader left it at. The steps of a whole load add up to
+// more than 100, so the bar stops there.
+class Progress {
+public:
+    void Add(int32_t step) {
+        const int32_t next = std::min(100, percent_ + step);
+        if (next == percent_) return;
+        percent_ = next;
+        Ui().SetLoadProgress(percent_, true);
+    }
+
+private:
+    int32_t percent_ = 10;
+};
+
+bool ReadSetFile(SymbolSetSection section, const std::string& setName, const char* cannotOpen,
+                 std::vector<SymbolRecord>& out) {
+    const std::filesystem::path path = FindNoCase(SymbolSetDir, setName + ".set");
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        Warn(cannotOpen);
+        return false;
+    }
+    std::string error;
+    switch (ParseSymbolSet(bytes, section, out, error)) {
+        case SymbolSetParse::Ok:
+            return true;
+        case SymbolSetParse::UnknownFormat:
+            Warn("Unknown Symbol Set Format.");
+            return false;
+        case SymbolSetParse::Damaged:
+            break;
+    }
+    Warn("The symbol set file " + path.filename().string() + " cannot be used: " + error + ".");
+    return false;
+}
+
+// The three sheets of a set with their masks; the terrain masks are also written beside the sheets.
+bool LoadSheets(SymbolSheetKind kind, Progress& progress) {
+    const bool terrain = kind == SymbolSheetKind::Terrain;
+    const std::string stem = terrain ? std::string(kTerrainSetFileName) + "-t" : UnitSetName + "-u";
+    for (int32_t z = 0; z < kSymbolZoomLevels; ++z) {
+        const std::string digit = std::to_string(z + 1);
+        const std::filesystem::path sheet = FindNoCase(SymbolSetDir, stem + digit + ".bmp");
+        switch (SymbolSheets().LoadSheet(kind, z, sheet)) {
+            case SheetLoad::Loaded:
+                break;
+            case SheetLoad::Unreadable:
+                Warn("Cannot read the symbol sheet " + sheet.filename().string() + ".");
+                return false;
+            case SheetLoad::NoSheetMemory:
+                Warn(terrain ? "Ter Sym Mem Allocation Error." : "Map Buffer Mem Allocation Error.");
+                return false;
+            case SheetLoad::NoMaskMemory:
+                Warn("Mask Map Buffer Mem Allocation Error.");
+                return false;
+        }
+        if (terrain) {
+            // Nothing reads the masks back: a scenario folder that cannot be written must not stop the
+            // battle.
+            const std::string mask = std::string(kTerrainSetFileName) + "-x" + digit + ".bmp";
+            (void)SymbolSheets().WriteMask(kind, z, FindNoCase(SymbolSetDir, mask));
+        }
+        progress.Add(10);
+    }
+    return true;
+}
+
+// Everything into staging copies; false after the failure's boxes.
+bool ReadSymbolSets(std::vector<SymbolRecord>& terrain, std::vector<SymbolRecord>& units) {
+    Progress progress;
+    progress.Add(10);
+    if (!ReadSetFile(SymbolSetSection::Terrain, kTerrainSetFileName,
+                     "Could not open the Terrain symbol file.", terrain)) {
+        Warn("SET File Load Error.");
+        return false;
+    }
+    progress.Add(10);
+    if (!ReadSetFile(SymbolSetSection::Unit, UnitSetName, "Cannot open the symbol SET file.", units)) {
+        Warn("SET File Load Error.");
+        return false;
+    }
+    progress.Add(10);
+    if (!LoadSheets(SymbolSheetKind::Terrain, progress)) {
+        Warn("Terrain File Load Error.");
+        return false;
+    }
+    progress.Add(10);
+    if (!units.empty() && !LoadSheets(SymbolSheetKind::Unit, progress)) {
+        Warn("Unit File Load Error.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void NoteScenarioSymbolSets(const std::string& terrainSet, const std::string& unitSet) {
+    ReloadTerrainSet = terrainSet != TerrainSetName;
+    if (ReloadTerrainSet) TerrainSetName = terrainSet;
+    ReloadUnitSet = unitSet != UnitSetName;
+    if (ReloadUnitSet) UnitSetName = unitSet;
+}
+
+bool LoadSymbolSets() {
+    if (!SymbolSetsLoaded) {
+        std::vector<SymbolRecord> terrain;
+        std::vector<SymbolRecord> units;
+        if (!ReadSymbolSets(terrain, units)) {
+            SymbolSheets().DiscardSheets();
+            return false;
+        }
+        TerrainSymbols = std::move(terrain);
+        UnitSymbols = std::move(units);
+        for (int32_t z = 0; z < kSymbolZoomLevels; ++z) {
+            SymbolSize[z] = TerrainSymbols[0].right[z] - TerrainSymbols[0].left[z] + 1;
+        }
+        TerrainSetName = kTerrainSetFileName;
+        SymbolSheets().CommitSheets();
+        SymbolSetsLoaded = true;
+    }
+    Ui().SetLoadProgress(100, false);
+    return true;
+}
+
+void ClearSymbolSets() {
+    TerrainSymbols.clear();
+    UnitSymbols.clear();
+    SymbolSize = {};
+    TerrainSetName.clear();
+    UnitSetName.clear();
+    ReloadTerrainSet = true;
+    ReloadUnitSet = true;
+    SymbolSetsLoaded = false;
+}
