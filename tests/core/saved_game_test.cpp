@@ -118,8 +118,7 @@ TEST_F(SavedGameTest, BaseLayoutFilesLoadWithTheScenarioValuesOfTheExtraFields) 
         const HexRecord& original = scenario->hexes[h];
         hex.caltrops = original.caltrops;
         hex.stakes = original.stakes;
-        hex.zoc[1] = original.zoc[1];
-        hex.zoc[2] = original.zoc[2];
+        // The zones are not the scenario's: the selection that the load makes again rebuilds them.
     }
     bytes.resize(BaseLayoutSize(10, 6, 3, HexCount, ReplayLogCount));
     std::vector<uint8_t> older = bytes;

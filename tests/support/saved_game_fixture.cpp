@@ -13,6 +13,7 @@
 #include "model/battle_state.h"
 #include "model/hexes.h"
 #include "rules/replay_log.h"
+#include "rules/zones_of_control.h"
 #include "support/test_scenario.h"
 
 namespace fs = std::filesystem;
@@ -126,8 +127,8 @@ void SavedGameTest::PlayABit() {
     c.morale = 0;
     c.menLost = 60;
     Hexes[8 * kTestWidth + 8].caltrops = 0;  // struck
-    Hexes[b.hex + 1].zoc[2] = 5;
-    Hexes[b.hex - kTestWidth].zoc[1] = 3;
+    // Zones as the rules leave them: the selection that a load makes again rebuilds them from the units.
+    ComputeZonesOfControl();
     Units[3].isLeader = 1;
 
     SideToMove = 2;
