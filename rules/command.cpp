@@ -3,6 +3,7 @@
 #include "model/groups.h"
 #include "model/hex_geometry.h"
 #include "model/random.h"
+#include "model/unit_queries.h"
 #include "model/units.h"
 
 namespace {
@@ -36,16 +37,8 @@ int32_t PromotedRating(int32_t roll) {
 
 }  // namespace
 
-int32_t FindBattalionLeader(int32_t unit) {
-    if (!IsUnitNumber(unit)) return 0;
-    const UnitRecord& self = Units[unit];
-    if (self.isLeader != 0) return unit;
-    for (int32_t u = 1; u <= UnitCount; ++u) {
-        const UnitRecord& r = Units[u];
-        if (IsLiving(r) && r.isLeader != 0 && r.side == self.side && r.group == self.group) return u;
-    }
-    return 0;
-}
+// The queries' FindBattalionLeaderB answers by the same rule.
+int32_t FindBattalionLeader(int32_t unit) { return FindBattalionLeaderB(unit); }
 
 int32_t FindNearestLeaderInRange(int32_t unit) { return FindNearestLeaderOf(unit, true); }
 
