@@ -15,11 +15,7 @@ class MovementPathTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        BuildFixtureMap(kWidth, kHeight);
-        for (int32_t col = 0; col < kWidth; ++col) {
-            Hexes[HexAt(1, col)].layers[1] = kTerrainCliff;
-            Hexes[HexAt(3, col)].layers[1] = kTerrainCliff;
-        }
+        BuildCorridorMap(kWidth, kHeight, kRow);
         UnitRecord& u = PlaceTestUnit(1, kSideCavalry, HexAt(kRow, 2));
         u.movePointsLeft = 20;
         ComputeMoveRange(1);

@@ -21,11 +21,7 @@ class MoveOrderTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        BuildFixtureMap(kWidth, kHeight);
-        for (int32_t col = 0; col < kWidth; ++col) {
-            Hexes[HexAt(1, col)].layers[1] = kTerrainCliff;
-            Hexes[HexAt(3, col)].layers[1] = kTerrainCliff;
-        }
+        BuildCorridorMap(kWidth, kHeight, kRow);
         BattleRunning = true;
         SideToMove = kSideCavalry;
         GarryOwenShown() = 1;

@@ -45,6 +45,14 @@ void BuildFixtureMap(int32_t width, int32_t height) {
     TerrainTypeCount = kFixtureTerrainCount;
 }
 
+void BuildCorridorMap(int32_t width, int32_t height, int32_t row) {
+    BuildFixtureMap(width, height);
+    for (int32_t col = 0; col < width; ++col) {
+        if (row > 0) Hexes[HexAt(row - 1, col)].layers[1] = kTerrainCliff;
+        if (row + 1 < height) Hexes[HexAt(row + 1, col)].layers[1] = kTerrainCliff;
+    }
+}
+
 int32_t HexAt(int32_t row, int32_t col) { return row * MapWidth + col; }
 
 UnitRecord& PlaceTestUnit(int32_t unit, int32_t side, int32_t hex) {

@@ -27,6 +27,10 @@ enum FixtureTerrain : int32_t {
 // Makes a width x height map of open ground (layer 0 kTerrainOpen, other layers empty).
 void BuildFixtureMap(int32_t width, int32_t height);
 
+// Makes a width x height map whose row `row` is open between two rows of cliffs: a corridor whose
+// only way east or west is along the row.
+void BuildCorridorMap(int32_t width, int32_t height, int32_t row);
+
 // Hex number of (row, column) on the current map.
 int32_t HexAt(int32_t row, int32_t col);
 
