@@ -1,6 +1,7 @@
 #include "model/game_ui.h"
 
 #include "model/battle_state.h"
+#include "model/combat_display.h"
 #include "model/random.h"
 #include "model/sounds.h"
 #include "model/status_messages.h"
@@ -75,12 +76,26 @@ void GameUi::SetZoomLevel(int32_t) {}
 void GameUi::RefreshMap() {}
 void GameUi::RedrawHex(int32_t) {}
 void GameUi::BlitMapView() {}
-// TODO(fire): the animation's pauses draw from the game's generator; the fire rules bring them here
-// so that a battle without windows draws as one with them.
-void GameUi::AnimateFire(int32_t, int32_t, int32_t) {}
+// Without a view the target is always in sight, so a shot that fires flashes its line and draws
+// both pauses, as the windows do for a target on screen.
+void GameUi::AnimateFire(int32_t firer, int32_t result, int32_t) {
+    PlaySoundEffect(FireSoundOf(firer, result), kSoundModeAsync);
+    SetUnitPanelText(FireAnimationText(firer));
+    if (result == 1) {
+        WaitMilliseconds(kFireViewPauseMs);
+        return;
+    }
+    for (int32_t flash = 0; flash < kFireLineFlashes; ++flash) {
+        BlitMapView();
+        RefreshMap();
+        WaitMilliseconds(DrawFireFlashPause());
+    }
+}
 void GameUi::SetCursor(CursorKind) {}
 
-void GameUi::AnnounceLeaderFallen(int32_t, int32_t) {}
+void GameUi::AnnounceLeaderFallen(int32_t unit, int32_t portrait) {
+    ShowMsgBox(LeaderFallenText(unit), 1, LeaderFallenSound(unit), kLeaderFallenTimeoutMs, portrait);
+}
 void GameUi::ShowScore() {}
 void GameUi::ShowTurnClock() {}
 void GameUi::ShowSideTurnPanel() {}

@@ -75,10 +75,14 @@ public:
     virtual void RefreshMap();
     virtual void RedrawHex(int32_t hex);
     virtual void BlitMapView();
+    // The shot's sound, the weapon's name in the unit panel and two flashes of the fire line (result 1,
+    // a misfire: a pause and no line). Windows build it from model/combat_display.h, whose pauses draw
+    // from the generator, so that a battle draws alike with and without them.
     virtual void AnimateFire(int32_t firer, int32_t result, int32_t targetHex);
     virtual void SetCursor(CursorKind cursor);
 
     // --- Panels of the main window ------------------------------------------------------------
+    // The message box "<name> Has Fallen!" with the leader's portrait and sound (model/combat_display.h).
     virtual void AnnounceLeaderFallen(int32_t unit, int32_t portrait);
     // Shows VictoryPoints in the score panel (the core has recomputed them).
     virtual void ShowScore();

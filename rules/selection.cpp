@@ -5,6 +5,8 @@
 #include "model/hex_geometry.h"
 #include "model/sounds.h"
 #include "model/units.h"
+#include "rules/charge.h"
+#include "rules/fire.h"
 #include "rules/movement_range.h"
 
 namespace {
@@ -43,8 +45,12 @@ void SelectUnit(int32_t unit, int32_t mode) {
     }
     SelectedUnit = unit;
     ComputeMoveRange(unit);
-    // TODO(fire, charges): while a person plays, the fire and charge targets of the unit are marked
-    // here, before the windows set the commands from them.
+    // While a person plays, the unit's charge and fire targets are marked before the windows set the
+    // Charge and Fire commands from them.
+    if (ComputerMoving == 0) {
+        MarkChargeTargets(unit);
+        MarkFireTargets(unit);
+    }
     Ui().ShowSelection(unit, mode);
     // The computer does not centre on a unit the other side has not seen.
     const bool hidden = ComputerMoving != 0 && Units[unit].detected == 0;

@@ -68,8 +68,8 @@ const Field<UnitRecord> kUnitFields[] = {
     FIELD(UnitRecord, supply),
     FIELD(UnitRecord, aiObjectiveHex),
     FIELD(UnitRecord, fatigue),
-    FIELD(UnitRecord, chargeMark),
-    FIELD(UnitRecord, fireMark),
+    WORKED_OUT(UnitRecord, chargeMark),
+    WORKED_OUT(UnitRecord, fireMark),
     FIELD(UnitRecord, rallyTried),
     FIELD(UnitRecord, defenderMark),
     FIELD(UnitRecord, turnStartZoc),
@@ -90,7 +90,7 @@ const Field<FeatureRecord> kFeatureFields[] = {
     FIELD(FeatureRecord, symbol),     FIELD(FeatureRecord, side),          FIELD(FeatureRecord, kind),
     FIELD(FeatureRecord, state),      FIELD(FeatureRecord, points),        FIELD(FeatureRecord, hex),
     FIELD(FeatureRecord, spareA),     FIELD(FeatureRecord, defense),       FIELD(FeatureRecord, spareB),
-    FIELD(FeatureRecord, fireMark),   WORKED_OUT(FeatureRecord, detected), WORKED_OUT(FeatureRecord, shown),
+    WORKED_OUT(FeatureRecord, fireMark), WORKED_OUT(FeatureRecord, detected), WORKED_OUT(FeatureRecord, shown),
     FIELD(FeatureRecord, attackMark),
 };
 static_assert(sizeof(FeatureRecord) == kFeatureNameRoom + sizeof(int32_t) * std::size(kFeatureFields));

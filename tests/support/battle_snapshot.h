@@ -33,8 +33,8 @@ std::unique_ptr<BattleSnapshot> CaptureBattle();
 enum class Compare {
     Everything,
     // Leaves out what a saved game does not carry by design: what the load works out anew (detection,
-    // the move marks, the score, the targeting mode, the battle display's flags and the battle's file)
-    // and the settings of the run (pacing, display levels, sound, the dialog parameter, the last turn,
+    // the move, charge and fire marks, the score, the targeting mode, the battle display's flags and the
+    // battle's file) and the settings of the run (pacing, display levels, sound, the dialog parameter, the last turn,
     // the side-0 morale modifier, the cursor target).
     AfterLoad,
 };
