@@ -166,10 +166,10 @@ TEST(ByteReaderTest, ZStringNeedsItsNulWithinTheRoom) {
 
 TEST(ByteWriterTest, ZStringEndsAtTheFirstNul) {
     ByteWriter writer;
-    writer.WriteZString("Reno");
+    writer.WriteZString("Harrick");
     writer.WriteZString("");
     writer.WriteZString(std::string_view("ab\0cd", 5));
-    EXPECT_EQ(writer.Bytes(), (Bytes{'R', 'e', 'n', 'o', 0, 0, 'a', 'b', 0}));
+    EXPECT_EQ(writer.Bytes(), (Bytes{'H', 'a', 'r', 'r', 'i', 'c', 'k', 0, 0, 'a', 'b', 0}));
 }
 
 TEST(ZString25Test, WriterKeepsAtMost25Bytes) {
@@ -183,7 +183,7 @@ TEST(ZString25Test, WriterKeepsAtMost25Bytes) {
     with24.push_back(0);
     const Case kCases[] = {
         {"", {0}},
-        {"Reno", {'R', 'e', 'n', 'o', 0}},
+        {"Harrick", {'H', 'a', 'r', 'r', 'i', 'c', 'k', 0}},
         {k24, with24},
         {k25, BytesOf(k25)},                         // no NUL
         {std::string(30, 'c'), BytesOf(std::string(25, 'c'))},  // cut to 25, no NUL

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> lists[] = {
         {},
-        {"/home/player/varrowmark/saved games/custer.gme"},
+        {"/home/player/varrowmark/saved games/dravik.gme"},
         {"/a.gme", "/b.gme", "/c.gme", "/d.gme", "/e.gme"},
         {std::string(255, 'p')},
     };
