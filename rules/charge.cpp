@@ -9,6 +9,7 @@
 #include "model/terrain_queries.h"
 #include "model/unit_queries.h"
 #include "model/units.h"
+#include "model/visibility.h"
 #include "rules/close_combat.h"
 #include "rules/morale.h"
 #include "rules/movement.h"
@@ -125,6 +126,8 @@ int32_t ResolveChargeAttack(int32_t charger, int32_t target) {
         Units[target].chargeMark = 1;
         Ui().PlayMoveSound(charger);
         RideChargePath(charger);
+        // Like any move, the charge shows the charger what it can now see, and it is seen.
+        DetectFromUnit(charger);
         if (entry != nullptr) {
             entry->p1 = ChargePath.hexes[ChargePath.count - 1];
             entry->result = 1;

@@ -164,6 +164,9 @@ TEST_F(ChargeTest, AChargeShotDownOnTheWayStopsOnItsLastHexWithItsChargeKept) {
     EXPECT_EQ(firer.gaveReactionFire, 1);
     EXPECT_EQ(EventKinds(), (std::vector<int32_t>{kReplayCharge, kReplayFire}));
     EXPECT_EQ(ReplayLog[2].unit, 9);
+    // The ride showed the charger the band it faces, and the charger to it.
+    EXPECT_EQ(c.detected, 1);
+    EXPECT_EQ(Units[kTarget].shown, 1);
     EXPECT_FALSE(MoveRunning);
     EXPECT_FALSE(ReactionFireRunning);
 }
