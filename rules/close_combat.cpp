@@ -36,7 +36,6 @@ constexpr int32_t kProjectedCombatDie = 6;
 constexpr int32_t kAllMenCode = 100;
 constexpr int32_t kMaxFatigue = 4;
 constexpr int32_t kDefenderTurnsUpToFatigue = 2;
-constexpr int32_t kPanicRoutsBelowMorale = 30;
 constexpr int32_t kFirstAmmunitionWeapon = 5;
 constexpr int32_t kChargedPosture = 5;
 
@@ -90,9 +89,8 @@ void ClearLeaderHold(int32_t unit) {
 bool AttackerPanics(int32_t attacker, int32_t defender, bool crazed, bool charge, ReplayLogEntry* entry) {
     UnitRecord& a = Units[attacker];
     if (crazed || charge || a.status == kStatusReady || MoraleCheck(attacker) != 0) return false;
-    Ui().ShowStatusMessage(kMsgPanic, 0, false, kSoundWarning);
+    ShowPanic(attacker);
     a.attacked = 1;
-    if (a.status == kStatusDisrupted && a.morale < kPanicRoutsBelowMorale) a.status = kStatusRouted;
     Units[defender].defenderMark = 0;
     Ui().RefreshMap();
     if (entry != nullptr) entry->result = 2;

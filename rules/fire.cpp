@@ -35,7 +35,6 @@ constexpr int32_t kProjectedFireDie = 4;
 constexpr int32_t kGatlingMisfireBelow = 5;
 constexpr int32_t kWarBandMisfireBelow = 30;
 constexpr int32_t kCavalryMisfireBelow = 5;
-constexpr int32_t kPanicRoutsBelowMorale = 30;
 
 const MissileWeapon* WeaponOf(int32_t unit) {
     return MissileWeaponOf(Units[unit].missileWeapon);
@@ -108,9 +107,8 @@ int32_t RollMisfire(int32_t firer) {
 bool RefusesUnderPanic(int32_t firer) {
     UnitRecord& f = Units[firer];
     if (f.status == kStatusReady || MoraleCheck(firer) != 0) return false;
-    Ui().ShowStatusMessage(kMsgPanic, 0, false, kSoundWarning);
+    ShowPanic(firer);
     f.shotsFired += 1;
-    if (f.status == kStatusDisrupted && f.morale < kPanicRoutsBelowMorale) f.status = kStatusRouted;
     f.movePointsLeft = 0;
     return true;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int32_t kPanicRoutsBelowMorale = 30;
+
 constexpr int32_t kRallyMoraleAbove = 30;
 // The cavalry's rally plays the bugle call of the resupply.
 constexpr int32_t kSoundCavalryRally = kSoundResupplied;
@@ -83,4 +85,10 @@ void RallyUnit(int32_t unit, bool reselect) {
         }
     }
     Ui().SetControlEnabled("SB_Rally", false);
+}
+
+void ShowPanic(int32_t unit) {
+    Ui().ShowStatusMessage(kMsgPanic, 0, false, kSoundWarning);
+    UnitRecord& u = Units[unit];
+    if (u.status == kStatusDisrupted && u.morale < kPanicRoutsBelowMorale) u.status = kStatusRouted;
 }

@@ -10,6 +10,10 @@
 // least a roll below 100.
 int32_t MoraleCheck(int32_t unit);
 
+// A unit that failed the command check of an order: "Panic!", and a Disrupted unit below morale 30
+// routs.
+void ShowPanic(int32_t unit);
+
 // Whether the unit may try to rally: living and not Ready, not tried this segment, with a point left.
 bool CanRally(int32_t unit);
 
