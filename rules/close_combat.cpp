@@ -10,7 +10,6 @@
 #include "model/hexes.h"
 #include "model/random.h"
 #include "model/sounds.h"
-#include "model/status_messages.h"
 #include "model/terrain_queries.h"
 #include "model/unit_queries.h"
 #include "model/units.h"
