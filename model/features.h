@@ -11,6 +11,7 @@ inline constexpr int32_t kFeatureCamp = 1;
 inline constexpr int32_t kFeatureHerd = 2;
 
 inline constexpr int32_t kFeatureOnMap = 0;
+inline constexpr int32_t kFeatureEmptied = 1;  // a camp whose band has taken the field
 inline constexpr int32_t kFeatureDestroyed = 2;
 
 struct FeatureRecord {
@@ -18,7 +19,7 @@ struct FeatureRecord {
     int32_t symbol;   // terrain symbol; a camp's follows the readiness of its band
     int32_t side;
     int32_t kind;     // kFeatureCamp, kFeatureHerd
-    int32_t state;    // kFeatureOnMap, kFeatureDestroyed
+    int32_t state;    // kFeatureOnMap, kFeatureEmptied, kFeatureDestroyed
     int32_t points;   // victory points side 2 scores once it is destroyed
     int32_t hex;      // 63000 once destroyed or removed
     int32_t spareA;

@@ -13,6 +13,10 @@ uint32_t NextRandom();
 // A draw below n (the raw draw modulo n); 0 when n is 0 or less, without drawing.
 int32_t RandomBelow(int32_t n);
 
+// Told of every draw RandomBelow makes (n and the value drawn), so that a test can pin the order and
+// number of a rule's draws; an empty function stops it. It must not draw itself.
+void SetDrawObserver(std::function<void(int32_t below, int32_t value)> observer);
+
 uint64_t RandomState();
 void SetRandomState(uint64_t state);
 

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,6 +111,20 @@ TEST_F(RandomTest, EmptyClockBringsBackTheSystemClock) {
     SeedRandomFromClock();
     const std::time_t after = std::time(nullptr);
     EXPECT_TRUE(RandomState() == seeded(before) || RandomState() == seeded(after)) << RandomState();
+}
+
+TEST_F(RandomTest, TheObserverHearsEveryDrawBelowN) {
+    std::vector<std::pair<int32_t, int32_t>> heard;
+    SetDrawObserver([&heard](int32_t below, int32_t value) { heard.emplace_back(below, value); });
+    SetRandomState(12345);
+    const int32_t a = RandomBelow(10);
+    const int32_t b = RandomBelow(1);
+    RandomBelow(0);  // no draw
+    const int32_t c = RandomBelow(100);
+    SetDrawObserver({});
+    RandomBelow(100);
+    EXPECT_EQ(heard, (std::vector<std::pair<int32_t, int32_t>>{{10, a}, {1, b}, {100, c}}));
+    EXPECT_EQ(a, 4271370 % 10);
 }
 
 }  // namespace
