@@ -22,7 +22,7 @@ namespace {
 
 // Scattering a herd takes a rider with every movement point.
 constexpr int32_t kHerdAttackMovePoints = 8;
-// The horses scatter to the last stand's call.
+// A scattering herd plays the sound of the last stand (40).
 constexpr int32_t kSoundHorsesScatter = kSoundLastStand;
 
 // The attack sound: the repeater's, else that of a weapon of the misfiring class; 0 for none.
