@@ -12,11 +12,11 @@
 
 namespace {
 
-// The cavalry's unit 3 at (4, 2) faces east with a repeater (range 3, so half range 1) and 4 men: fire
-// power 1, column 1, so no projected shot inflicts a loss and a target scores (3 - d) x 2, its status
-// and command terms and the draw. The war bands 4 and 5 face west and command nobody, themselves
-// neither. From (4, 2): (4, 3) and (4, 1) are adjacent (d 0); (2, 3), (3, 3), (5, 3) lie at d 1;
-// (2, 4), (6, 3) at d 2; (2, 5), (6, 4) at d 3; the lines to the upper and the lower ones do not cross.
+// The cavalry's unit 3 at (4, 2) faces east with a repeater given range 5 (half range 2) and 4 men:
+// fire power 1, column 1, so no projected shot inflicts a loss and a target scores (5 - d) x 2, its
+// status and command terms and the draw. The war bands 4 and 5 face west and command nobody, themselves
+// neither. From (4, 2): (2, 3), (5, 3) and, behind, (4, 0) lie at d 1; (2, 4), (6, 3) at d 2; (2, 5),
+// (6, 4) at d 3; the lines to the upper and the lower ones do not cross.
 class FireTargetChoiceTest : public CombatTest {
   protected:
     void SetUp() override {
@@ -25,6 +25,7 @@ class FireTargetChoiceTest : public CombatTest {
         f.men = 4;
         f.dismounted = 1;
         f.symbol = 20;
+        MissileWeapons[kMissileRepeater].range = 5;
         AIStyle = kStyleCautious;  // no draw of the style
         StandingOrdersBySide[kSideCavalry].fireOnlyWithinEffectiveRange = 0;
     }
@@ -59,27 +60,29 @@ TEST_F(FireTargetChoiceTest, TheScoreOfEveryTerm) {
         int32_t chosen;
     };
     const Case kCases[] = {
-        {"a hex nearer is worth 2: 2 + 5 against 4 + 3, a tie keeps the lower unit",
-         {2, 4}, {5, 3}, false, {4, 2}, 4},
-        {"a hex nearer is worth 2: 2 + 5 against 4 + 4", {2, 4}, {5, 3}, false, {4, 3}, 5},
-        {"Disrupted costs 5: 4 - 5 + 5 against 2 + 3", {2, 3, kStatusDisrupted}, {6, 3}, false, {4, 2}, 5},
-        {"Disrupted costs 5: 4 - 5 + 5 against 2 + 2", {2, 3, kStatusDisrupted}, {6, 3}, false, {4, 1}, 4},
-        {"Routed costs 10: 6 - 10 + 5 against 0 + 1", {4, 3, kStatusRouted}, {2, 5}, false, {4, 0}, 4},
-        {"Routed costs 10: 6 - 10 + 4 against 0 + 1", {4, 3, kStatusRouted}, {2, 5}, false, {3, 0}, 5},
-        {"Broken costs nothing: 2 + 3 against 4 + 1", {2, 4, kStatusBroken}, {5, 3}, false, {2, 0}, 4},
-        {"in command of itself, 2 more: 2 + 2 + 1 against 4 + 1", {2, 4, kStatusReady, true}, {5, 3}, false,
+        {"a hex nearer is worth 2: 6 + 5 against 8 + 3, a tie keeps the lower unit", {2, 4}, {5, 3}, false,
+         {4, 2}, 4},
+        {"a hex nearer is worth 2: 6 + 5 against 8 + 4", {2, 4}, {5, 3}, false, {4, 3}, 5},
+        {"Disrupted costs 5: 8 - 5 + 5 against 6 + 3", {2, 3, kStatusDisrupted}, {6, 3}, false, {4, 2}, 5},
+        {"Disrupted costs 5: 8 - 5 + 5 against 6 + 2", {2, 3, kStatusDisrupted}, {6, 3}, false, {4, 1}, 4},
+        {"Routed costs 10: 8 - 10 + 5 against 4 - 5 + 4", {2, 3, kStatusRouted}, {6, 4, kStatusDisrupted},
+         false, {4, 3}, 4},
+        {"Routed costs 10: 8 - 10 + 5 against 4 - 5 + 5", {2, 3, kStatusRouted}, {6, 4, kStatusDisrupted},
+         false, {4, 4}, 5},
+        {"Broken costs nothing: 6 + 3 against 8 + 1", {2, 4, kStatusBroken}, {5, 3}, false, {2, 0}, 4},
+        {"in command of itself, 2 more: 6 + 2 + 1 against 8 + 1", {2, 4, kStatusReady, true}, {5, 3}, false,
          {0, 0}, 4},
-        {"in command of itself, 2 more: 2 + 2 + 1 against 4 + 2", {2, 4, kStatusReady, true}, {5, 3}, false,
+        {"in command of itself, 2 more: 6 + 2 + 1 against 8 + 2", {2, 4, kStatusReady, true}, {5, 3}, false,
          {0, 1}, 5},
-        {"beyond half range -1 when fire keeps to effective range", {2, 4}, {5, 3}, true, {4, 0}, 5},
-        {"nothing within half range", {2, 4}, {6, 4}, true, {4, 4}, 0},
-        {"any range when it need not", {2, 4}, {5, 3}, false, {4, 0}, 4},
-        {"a negative score is never chosen: Routed at full range", {2, 5, kStatusRouted}, {}, false, {4}, 0},
-        {"only a target behind: turn about", {4, 1}, {}, false, {0}, -4},
-        {"ahead and behind alike: the present facing", {4, 3}, {4, 1}, false, {0, 0}, 4},
-        {"behind and better: turn about", {4, 3}, {4, 1}, false, {0, 1}, -5},
-        {"behind after ahead whatever the unit order: 4 + 1 ahead, 6 + 1 behind", {4, 1}, {2, 3}, false,
-         {0, 0}, -4},
+        {"beyond half range -1 when fire keeps to effective range", {2, 5}, {5, 3}, true, {4, 0}, 5},
+        {"nothing within half range", {2, 5}, {6, 4}, true, {4, 4}, 0},
+        {"any range when it need not: 4 + 5 against 8 + 1", {2, 5}, {5, 3}, false, {4, 0}, 4},
+        {"a negative score is never chosen: Routed, 4 - 10 + 5", {2, 5, kStatusRouted}, {}, false, {4}, 0},
+        {"only a target behind: turn about", {4, 0}, {}, false, {0}, -4},
+        {"ahead and behind alike: the present facing", {2, 3}, {4, 0}, false, {0, 0}, 4},
+        {"behind and better: turn about", {2, 3}, {4, 0}, false, {0, 1}, -5},
+        {"behind after ahead whatever the unit order: 8 + 1 ahead, 8 + 2 behind", {4, 0}, {2, 3}, false,
+         {0, 1}, -4},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +111,7 @@ TEST_F(FireTargetChoiceTest, TheScoreOfEveryTerm) {
 }
 
 TEST_F(FireTargetChoiceTest, TheMarksAreLeftAsTheReversedFacingMadeThem) {
-    Band(4, 4, 1);  // behind
+    Band(4, 4, 0);  // behind
     Band(5, 2, 3);  // ahead
     ChooseFireTargetAI(kFirer);
     EXPECT_EQ(Units[4].fireMark, 1);
@@ -116,8 +119,8 @@ TEST_F(FireTargetChoiceTest, TheMarksAreLeftAsTheReversedFacingMadeThem) {
 }
 
 TEST_F(FireTargetChoiceTest, TheProjectedLossesCountInFull) {
-    // 60 men: fire power 13, column 7. At d 1, 10 men: die 4, 3 men lost, 4 + 3 + 1. At d 2, 20 men: die 6,
-    // 6 men capped to the fire power 13, 2 + 13 + 1; 10 men there: 3 men, 2 + 3 + 2.
+    // 60 men: fire power 13, column 7. At d 1, 10 men: die 4 + 1, 3 men lost, 8 + 3 + 1. At d 2, 20 men:
+    // die 6, 6 men capped to the fire power 13, 6 + 13 + 2; 10 men there: die 4, 3 men, 6 + 3 + 2.
     struct Case {
         int32_t farMen;
         int32_t chosen;
@@ -137,7 +140,7 @@ TEST_F(FireTargetChoiceTest, ABalancedComputerMayFireBeyondHalfRangeAtOneCallAnd
     ComputerMoving = 1;
     AIStyle = kStyleBalanced;
     StandingOrdersBySide[kSideCavalry].fireOnlyWithinEffectiveRange = 1;  // not the computer's concern
-    Band(4, 2, 4);                                                        // d 2, beyond half range
+    Band(4, 2, 5);                                                        // d 3, beyond half range
     struct Case {
         int32_t styleRoll;
         int32_t chosen;
@@ -154,7 +157,7 @@ TEST_F(FireTargetChoiceTest, ABalancedComputerMayFireBeyondHalfRangeAtOneCallAnd
 TEST_F(FireTargetChoiceTest, APersonsFireDrawsTheStyleButKeepsToTheStandingOrder) {
     AIStyle = kStyleBalanced;
     StandingOrdersBySide[kSideCavalry].fireOnlyWithinEffectiveRange = 1;
-    Band(4, 2, 4);
+    Band(4, 2, 5);
     ArrangeDraws({{100, 99}, {5, 4}});
     const uint64_t start = RandomState();
     EXPECT_EQ(ChooseFireTargetAI(kFirer), 0);
@@ -166,7 +169,7 @@ TEST_F(FireTargetChoiceTest, TheDrawsComeInTheRecordedOrder) {
     // Drawn in another order the terms would read 1 for unit 4 and 5 for unit 5.
     ComputerMoving = 1;
     AIStyle = kStyleBalanced;
-    Units[kFirer].missileWeapon = kMissileCarbine;  // range 5, fire power 1, misfires
+    Units[kFirer].missileWeapon = kMissileCarbine;  // fire power 1, misfires
     Band(4, 2, 3);
     Band(5, 5, 3);
     ArrangeDraws({{100, 99}, {100, 0}, {5, 4}, {100, 99}, {5, 0}});
@@ -192,7 +195,7 @@ TEST_F(FireTargetChoiceTest, AUnitThatCannotFireChoosesNothingAndDrawsNothing) {
         SCOPED_TRACE(c.what);
         Restart();
         AIStyle = kStyleBalanced;
-        Band(4, 4, 3);
+        Band(4, 2, 3);
         c.change(Units[kFirer]);
         const uint64_t start = RandomState();
         EXPECT_EQ(ChooseFireTargetAI(kFirer), 0);
