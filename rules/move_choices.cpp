@@ -21,7 +21,9 @@ constexpr int32_t kNextToGoalBonus = 500;
 constexpr int32_t kNearEnemyScore = -10;
 constexpr int32_t kCrossingTerm = 1500;
 
-bool IsCandidate(int32_t hex) { return Hexes[hex].moveMark > 0 && Hexes[hex].unit == 0; }
+bool IsCandidate(int32_t hex) {
+    return Hexes[hex].moveMark > 0 && Hexes[hex].unit == 0;
+}
 
 bool AnyCandidateWithValley(bool valley) {
     for (int32_t c = 0; c < HexCount; ++c) {

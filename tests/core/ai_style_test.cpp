@@ -52,9 +52,12 @@ TEST_F(AIStyleTest, ABalancedStyleIsDrawnAtEveryCall) {
         int32_t threshold;
     };
     const Case kCases[] = {
-        {kStyleBalanced, 0, kStyleCautious, 9},     {kStyleBalanced, 50, kStyleCautious, 9},
-        {kStyleBalanced, 51, kStyleAggressive, 7},  {kStyleBalanced, 99, kStyleAggressive, 7},
-        {kStyleAggressive, -1, kStyleAggressive, 7}, {kStyleCautious, -1, kStyleCautious, 9},
+        {kStyleBalanced, 0, kStyleCautious, 9},
+        {kStyleBalanced, 50, kStyleCautious, 9},
+        {kStyleBalanced, 51, kStyleAggressive, 7},
+        {kStyleBalanced, 99, kStyleAggressive, 7},
+        {kStyleAggressive, -1, kStyleAggressive, 7},
+        {kStyleCautious, -1, kStyleCautious, 9},
         {7, -1, 7, 8},  // a style of no meaning keeps the middle threshold
     };
     for (const Case& c : kCases) {
@@ -109,9 +112,9 @@ TEST_F(AIStyleTest, FitnessToAttackFollowsTheEffectiveStyle) {
         bool fit;
     };
     const Case kCases[] = {
-        {kStyleCautious, kStatusReady, 1, true},        {kStyleCautious, kStatusDisrupted, 0, false},
-        {kStyleCautious, kStatusReady, 2, false},       {kStyleAggressive, kStatusDisrupted, 2, true},
-        {kStyleAggressive, kStatusRouted, 0, false},    {kStyleAggressive, kStatusReady, 3, false},
+        {kStyleCautious, kStatusReady, 1, true},     {kStyleCautious, kStatusDisrupted, 0, false},
+        {kStyleCautious, kStatusReady, 2, false},    {kStyleAggressive, kStatusDisrupted, 2, true},
+        {kStyleAggressive, kStatusRouted, 0, false}, {kStyleAggressive, kStatusReady, 3, false},
     };
     UnitRecord& u = PlaceFighter(3, kSideCavalry, HexAt(4, 4), 0, 0);
     for (const Case& c : kCases) {

@@ -39,14 +39,14 @@ class CloseCombatChoiceTest : public CombatTest {
 };
 
 TEST_F(CloseCombatChoiceTest, TheAdjacentTargetsByDirection) {
-    Band(4, 3, 4, 20);                                       // direction 2
-    PlaceFighter(5, kSideCavalry, HexAt(4, 5), 0, 0);        // a friend, direction 3
-    PlaceTestFeature(1, kFeatureCamp, HexAt(5, 3));          // an empty camp, direction 5
-    Band(6, 4, 3, 20);                                       // direction 6, on a herd
+    Band(4, 3, 4, 20);                                 // direction 2
+    PlaceFighter(5, kSideCavalry, HexAt(4, 5), 0, 0);  // a friend, direction 3
+    PlaceTestFeature(1, kFeatureCamp, HexAt(5, 3));    // an empty camp, direction 5
+    Band(6, 4, 3, 20);                                 // direction 6, on a herd
     PlaceTestFeature(2, kFeatureHerd, HexAt(4, 3));
     EXPECT_EQ(ListAdjacentEnemyHexes(kAttacker), 3);
-    EXPECT_EQ(AdjacentTargetHexes, (std::array<int32_t, 6>{NoHex, HexAt(3, 4), NoHex, NoHex, HexAt(5, 3),
-                                                           HexAt(4, 3)}));
+    EXPECT_EQ(AdjacentTargetHexes,
+              (std::array<int32_t, 6>{NoHex, HexAt(3, 4), NoHex, NoHex, HexAt(5, 3), HexAt(4, 3)}));
 
     // A war band next to the cavalry and to an empty camp: the camp is no target of its side.
     Restart();
@@ -114,7 +114,10 @@ TEST_F(CloseCombatChoiceTest, TheScoresOfTheAdjacentHexes) {
         int32_t chosen;
     };
     const Case kCases[] = {
-        {"two at the threshold score 80 alike: the lower direction", {{4, 3, 4, 20}, {5, 4, 5, 20}}, 0, false,
+        {"two at the threshold score 80 alike: the lower direction",
+         {{4, 3, 4, 20}, {5, 4, 5, 20}},
+         0,
+         false,
          HexAt(3, 4)},
         {"a rated leader scores 90", {{4, 3, 4, 20}, {5, 4, 5, 20, 11, 1}}, 0, false, HexAt(4, 5)},
         {"an attack from behind scores 95", {{4, 3, 4, 20}, {5, 4, 5, 20, 10}}, 0, false, HexAt(4, 5)},
@@ -124,7 +127,11 @@ TEST_F(CloseCombatChoiceTest, TheScoresOfTheAdjacentHexes) {
         {"below the threshold, five against one within 3: 580", {{4, 4, 5, 200}}, 4, false, HexAt(4, 5)},
         {"below the threshold, four against one: nothing", {{4, 4, 5, 200}}, 3, false, 0},
         // Direction 6 lies in a lower column: the attacker looks at it turned west.
-        {"behind the attacker, facing west: from behind once turned", {{4, 4, 3, 200}}, 0, false, HexAt(4, 3)},
+        {"behind the attacker, facing west: from behind once turned",
+         {{4, 4, 3, 200}},
+         0,
+         false,
+         HexAt(4, 3)},
         {"behind the attacker, facing east: face to face once turned", {{4, 4, 3, 200, 10}}, 0, false, 0},
     };
     const int32_t kFriendHexes[] = {HexAt(4, 2), HexAt(4, 1), HexAt(3, 3), HexAt(2, 4)};

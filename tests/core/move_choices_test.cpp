@@ -66,8 +66,8 @@ TEST_F(MoveChoiceTest, TheApproachAlongACorridor) {
         const char* what;
         int32_t points;
         int32_t goalCol;
-        int32_t enemyCol;  // -1 none
-        int32_t chosenCol; // -1 NoHex
+        int32_t enemyCol;   // -1 none
+        int32_t chosenCol;  // -1 NoHex
     };
     const Case kCases[] = {
         {"the candidate nearest the goal: 5000 - 20 x 6 against staying 5000 - 20 x 9", 3, 15, -1, 8},
@@ -124,7 +124,11 @@ TEST_F(MoveChoiceTest, TheApproachAcrossTheValleysEdge) {
     };
     const Case kCases[] = {
         {"no hex of the range leaves the valley: by way of the ford", {8, 12}, {4, 12}, 2, {4, 2}, {6, 12}},
-        {"a hex of the range leaves it: toward the goal, 1500 more off the valley", {8, 12}, {4, 9}, 3, {4, 2},
+        {"a hex of the range leaves it: toward the goal, 1500 more off the valley",
+         {8, 12},
+         {4, 9},
+         3,
+         {4, 2},
          {4, 7}},
         {"no ford on the map: it stays", kNone, {4, 12}, 2, {4, 2}, kNone},
     };

@@ -36,7 +36,8 @@ TEST(SortUnitValueListTest, ASelectionSortIntoDescendingValue) {
         {"empty", {}, {}},
         {"one entry", {{1, 3}}, {{1, 3}}},
         {"three values", {{1, 3}, {2, 1}, {3, 2}}, {{1, 3}, {3, 2}, {2, 1}}},
-        {"equal values change places when a greater one is swapped past them", {{1, 5}, {2, 5}, {3, 9}},
+        {"equal values change places when a greater one is swapped past them",
+         {{1, 5}, {2, 5}, {3, 9}},
          {{3, 9}, {2, 5}, {1, 5}}},
         {"the first of the greatest is taken", {{1, 2}, {2, 9}, {3, 9}}, {{2, 9}, {3, 9}, {1, 2}}},
         {"equal values stay", {{1, 4}, {2, 4}}, {{1, 4}, {2, 4}}},
@@ -64,12 +65,12 @@ class OutOfCommandTest : public CombatTest {
 };
 
 TEST_F(OutOfCommandTest, TheListHoldsTheLivingUnitsOutOfCommandStrongestFirst) {
-    Trooper(3, 2, 2, 20);                                 // 5
-    Trooper(4, 2, 4, 60).commandingLeader = 5;            // in command
-    Trooper(5, 2, 6, 60).isLeader = 1;                    // a leader commands himself
+    Trooper(3, 2, 2, 20);                       // 5
+    Trooper(4, 2, 4, 60).commandingLeader = 5;  // in command
+    Trooper(5, 2, 6, 60).isLeader = 1;          // a leader commands himself
     Units[5].commandingLeader = 5;
-    Trooper(6, 4, 2, 60).status = kStatusRouted;          // 16
-    Trooper(7, 4, 4, 30).status = kStatusBroken;          // 8
+    Trooper(6, 4, 2, 60).status = kStatusRouted;  // 16
+    Trooper(7, 4, 4, 30).status = kStatusBroken;  // 8
     Trooper(8, 4, 6, 60).unitType = kTypeLastStand;
     Trooper(9, 6, 2, 60).status = kStatusDestroyed;
     PlaceFighter(10, kSideWarriors, HexAt(6, 6), kMissileBow, kCombatWarClub).commandingLeader = 0;
