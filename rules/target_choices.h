@@ -1,7 +1,9 @@
 #pragma once
-// The choices the rules make for themselves: targets, destinations and facing.
+// Whether a unit should turn to face the enemy: after a rally, a long move and at the end of the
+// computer's segment.
 
 #include <cstdint>
 
-// True when the unit's nearest enemy lies behind its facing, so that it should turn about.
+// True when the unit's nearest enemy (FindNearestEnemy) stands in a column behind its facing, less
+// than 30 hexes (HexRange) away. False with no enemy or one in the unit's own column.
 bool ShouldTurnToFaceEnemy(int32_t unit);
