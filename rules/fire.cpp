@@ -142,8 +142,9 @@ int32_t MarkFireTargets(int32_t unit) {
     int32_t count = 0;
     for (int32_t enemy = 1; enemy <= UnitCount; ++enemy) {
         if (Units[enemy].side == u.side || !IsUnitOnMap(enemy)) continue;
-        Units[enemy].fireMark = CheckFireLine(unit, enemy);
-        if (Units[enemy].fireMark != 0) ++count;
+        // The line check marks the targets it tests; an adjacent enemy ahead is counted but left
+        // unmarked, so it is met in close combat, never picked as a fire target.
+        if (CheckFireLine(unit, enemy) != 0) ++count;
     }
     return count;
 }

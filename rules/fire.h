@@ -10,7 +10,8 @@
 // power / 100, rounded up from a remainder of 51, and at least 1.
 int32_t FirePower(int32_t unit);
 
-// Marks (fireMark) every living enemy the unit may fire at now and answers their number; 0 for a unit
+// Marks (fireMark) every living enemy the unit may fire at now and answers their number (an adjacent
+// enemy ahead is counted but left unmarked: it is fought in close combat); 0 for a unit
 // without fire power or movement points, Routed or Broken, its shots spent, or with the Gatling gun or
 // a weapon that misfires while not Ready.
 int32_t MarkFireTargets(int32_t unit);

@@ -272,4 +272,12 @@ TEST_F(FireTest, MarkingTargetsTakesLivingEnemiesInLineAndNeedsAFirerFitToShoot)
     EXPECT_EQ(MarkFireTargets(kFirer), 2);
 }
 
+TEST_F(FireTest, AnAdjacentEnemyAheadIsCountedButNotMarkedAsAFireTarget) {
+    // Next to the firer, east, and in the way of the shot at the target behind it.
+    PlaceFighter(9, kSideWarriors, HexAt(4, 4), kMissileBow, kCombatWarClub);
+    EXPECT_EQ(MarkFireTargets(kFirer), 1);
+    EXPECT_EQ(Units[9].fireMark, 0);
+    EXPECT_EQ(Units[kTarget].fireMark, 0);
+}
+
 }  // namespace
