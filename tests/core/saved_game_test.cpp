@@ -124,7 +124,9 @@ TEST_F(SavedGameTest, BaseLayoutFilesLoadWithTheScenarioValuesOfTheExtraFields) 
     std::vector<uint8_t> older = bytes;
     older.erase(older.begin() + 2);  // no version byte: the name follows the stamp
     std::vector<uint8_t> stray = bytes;
-    stray.insert(stray.end(), {'V', 'R', 'M'});  // too short to be a tag
+    stray.insert(stray.end(), {'V', 'R', 'X'});  // not the tag, nor the beginning of one
+    std::vector<uint8_t> notTheTag = bytes;
+    notTheTag.insert(notTheTag.end(), {'V', 'R', 'M', 'Y', 1, 0, 0, 0, 9});
 
     struct Case {
         const char* what;
@@ -134,6 +136,7 @@ TEST_F(SavedGameTest, BaseLayoutFilesLoadWithTheScenarioValuesOfTheExtraFields) 
         {"version 201", bytes},
         {"older, no version byte", older},
         {"three stray bytes after field 15", stray},
+        {"four bytes after field 15 that are not the tag", notTheTag},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
