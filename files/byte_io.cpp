@@ -6,7 +6,8 @@
 std::optional<std::array<uint8_t, 2>> EncodeFileInt16(int32_t value) {
     if (!FitsFileInt16(value)) return std::nullopt;
     const auto bits = static_cast<uint32_t>(value);
-    return std::array<uint8_t, 2>{static_cast<uint8_t>((bits >> 8) & 0xFF), static_cast<uint8_t>(bits & 0xFF)};
+    return std::array<uint8_t, 2>{static_cast<uint8_t>((bits >> 8) & 0xFF),
+                                  static_cast<uint8_t>(bits & 0xFF)};
 }
 
 int32_t DecodeFileInt16(uint8_t high, uint8_t low) {

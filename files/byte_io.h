@@ -19,7 +19,9 @@
 inline constexpr int32_t kFileInt16Min = -256;
 inline constexpr int32_t kFileInt16Max = 65279;
 
-inline constexpr bool FitsFileInt16(int32_t value) { return value >= kFileInt16Min && value <= kFileInt16Max; }
+inline constexpr bool FitsFileInt16(int32_t value) {
+    return value >= kFileInt16Min && value <= kFileInt16Max;
+}
 
 // The two bytes of `value`; nullopt for a value that FileInt16 cannot store.
 std::optional<std::array<uint8_t, 2>> EncodeFileInt16(int32_t value);

@@ -23,7 +23,8 @@ std::string TemporaryPrefix(const std::string& name) {
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= 10 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The pid in the name of one of our temporary files of the target with this prefix, or -1 when the file
@@ -35,7 +36,8 @@ long TemporaryOwner(std::string_view file, std::string_view prefix) {
     const std::string_view numbers =
         file.substr(prefix.size(), file.size() - prefix.size() - kTemporarySuffix.size());
     const size_t dot = numbers.find('.');
-    if (dot == std::string_view::npos || !AllDigits(numbers.substr(0, dot)) || !AllDigits(numbers.substr(dot + 1)))
+    if (dot == std::string_view::npos || !AllDigits(numbers.substr(0, dot)) ||
+        !AllDigits(numbers.substr(dot + 1)))
         return -1;
     return std::stol(std::string(numbers.substr(0, dot)));
 }
@@ -52,8 +54,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::stri
         const long owner = TemporaryOwner(it->path().filename().string(), prefix);
         if (owner <= 0) continue;
         // No process can have a pid past the range of pid_t.
-        const bool gone = owner != self && (owner > INT32_MAX || (::kill(static_cast<pid_t>(owner), 0) != 0 &&
-                                                                  errno == ESRCH));
+        const bool gone = owner != self && (owner > INT32_MAX ||
+                                            (::kill(static_cast<pid_t>(owner), 0) != 0 && errno == ESRCH));
         std::error_code typeError;
         if ((owner == self || gone) && it->is_regular_file(typeError) && !it->is_symlink(typeError))
             ::unlink(it->path().c_str());

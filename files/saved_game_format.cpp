@@ -295,7 +295,8 @@ bool ReadExtension(Parser& p, std::span<const uint8_t> bytes, ScenarioContents& 
     ByteReader& in = p.Reader();
     const auto at = static_cast<ptrdiff_t>(in.Position());
     const auto tagBytes = static_cast<ptrdiff_t>(std::min(in.Remaining(), kExtensionTag.size()));
-    if (tagBytes == 0 || !std::equal(kExtensionTag.begin(), kExtensionTag.begin() + tagBytes, bytes.begin() + at))
+    if (tagBytes == 0 ||
+        !std::equal(kExtensionTag.begin(), kExtensionTag.begin() + tagBytes, bytes.begin() + at))
         return true;
     if (static_cast<size_t>(tagBytes) < kExtensionTag.size()) return p.EndsEarly("the extension block");
     in.Skip(kExtensionTag.size());

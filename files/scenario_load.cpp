@@ -40,7 +40,8 @@ void ForgetPreviousBattle() {
 // The load rules add 1000 or 2000 to the stakes under a unit; a sum that FileInt16 cannot carry would
 // come back from a saved game as another number.
 bool StakesFitSavedGames(const ScenarioContents& s) {
-    return std::all_of(s.hexes.begin(), s.hexes.end(), [](const HexRecord& h) { return FitsFileInt16(h.stakes); });
+    return std::all_of(s.hexes.begin(), s.hexes.end(),
+                       [](const HexRecord& h) { return FitsFileInt16(h.stakes); });
 }
 
 }  // namespace
