@@ -23,7 +23,7 @@ std::string TemporaryPrefix(const std::string& name) {
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 10 &&
+    return !text.empty() && text.size() <= 18 &&
            text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
