@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SafeWriteTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder =
             fs::temp_directory_path() / ("varrowmark-write-" + std::to_string(::getpid()) + "-" +
