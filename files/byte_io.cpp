@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-std::array<uint8_t, 2> EncodeFileInt16(int32_t value) {
+std::optional<std::array<uint8_t, 2>> EncodeFileInt16(int32_t value) {
+    if (!FitsFileInt16(value)) return std::nullopt;
     const auto bits = static_cast<uint32_t>(value);
-    return {static_cast<uint8_t>((bits >> 8) & 0xFF), static_cast<uint8_t>(bits & 0xFF)};
+    return std::array<uint8_t, 2>{static_cast<uint8_t>((bits >> 8) & 0xFF),
+                                  static_cast<uint8_t>(bits & 0xFF)};
 }
 
 int32_t DecodeFileInt16(uint8_t high, uint8_t low) {
@@ -102,9 +104,10 @@ bool ByteReader::Skip(size_t count) {
 }
 
 void ByteWriter::WriteFileInt16(int32_t value) {
-    const auto bytes = EncodeFileInt16(value);
-    bytes_.push_back(bytes[0]);
-    bytes_.push_back(bytes[1]);
+    if (!FitsFileInt16(value)) overflowed_ = true;
+    const auto bits = static_cast<uint32_t>(value);
+    bytes_.push_back(static_cast<uint8_t>((bits >> 8) & 0xFF));
+    bytes_.push_back(static_cast<uint8_t>(bits & 0xFF));
 }
 
 void ByteWriter::WriteBigEndianWord(uint32_t value) {

@@ -1,7 +1,8 @@
 #include "files/paths.h"
 
-#include <fstream>
 #include <system_error>
+
+#include "files/file_bytes.h"
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -28,6 +29,5 @@ std::filesystem::path ProgramPath(std::string_view folder, std::string_view file
 }
 
 bool FileExists(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+    return IsReadableRegularFile(path);
 }

@@ -14,7 +14,8 @@ std::filesystem::path FindNoCase(const std::filesystem::path& dir, std::string_v
 // ProgramDir / folder / file, each part matched without regard to case.
 std::filesystem::path ProgramPath(std::string_view folder, std::string_view file);
 
-// True when the file can be opened for reading.
+// True when the path names a regular file that can be opened for reading; a FIFO, a device or a
+// folder is no file of the game's, and asking never waits.
 bool FileExists(const std::filesystem::path& path);
 
 // True when the two names are equal ignoring ASCII letter case.

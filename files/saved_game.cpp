@@ -39,8 +39,26 @@ void Refuse(const std::string& why) {
 bool TablesAreSound() {
     return UnitCount >= 0 && UnitCount <= kUnitCapacity && FeatureCount >= 0 &&
            FeatureCount <= kFeatureCapacity && HexCount >= 0 && HexCount <= kHexCapacity &&
-           Hexes.size() == static_cast<size_t>(HexCount) && ReplayLogCount >= 0 &&
-           ReplayLogCount <= kReplayLogRoom;
+           Hexes.size() == static_cast<size_t>(HexCount) && int64_t{MapWidth} * MapHeight == HexCount &&
+           ReplayLogCount >= 0 && ReplayLogCount <= kReplayLogRoom;
+}
+
+// The reader's own checks on `bytes`, against a staged copy of the scenario as it would be read for
+// them: the counts and the map of the battle's tables, and the scenario's view position. A battle
+// whose file the reader would refuse must not be written at all.
+bool ReaderAccepts(const std::vector<uint8_t>& bytes) {
+    SavedGameHeader header;
+    std::string error;
+    if (!ParseSavedGameHeader(bytes, header, error) || header.stamp != ScenarioStamp) return false;
+    auto scenario = std::make_unique<ScenarioContents>();
+    scenario->unitCount = UnitCount;
+    scenario->featureCount = FeatureCount;
+    scenario->mapWidth = MapWidth;
+    scenario->mapHeight = MapHeight;
+    scenario->hexes.assign(static_cast<size_t>(HexCount), HexRecord{});
+    scenario->viewTopLeftHex = ScenarioViewTopLeftHex;
+    auto state = std::make_unique<SavedGameState>();
+    return ParseSavedGameBody(bytes, header, *scenario, *state, error);
 }
 
 }  // namespace
@@ -63,7 +81,9 @@ bool WriteSavedGame() {
     if (ok) {
         auto state = std::make_unique<SavedGameState>();
         CaptureSavedGameState(*state);
-        ok = WriteFileSafely(SaveGamePath, EncodeSavedGame(scenarioName, *state));
+        const std::vector<uint8_t> bytes = EncodeSavedGame(scenarioName, *state);
+        // Empty when a number could not be stored; the old file stays as it was in both cases.
+        ok = !bytes.empty() && ReaderAccepts(bytes) && WriteFileSafely(SaveGamePath, bytes);
     }
     if (!ok) Warn("Could not write selected file.");
     return ok;
@@ -84,20 +104,24 @@ SavedGameRead ReadSavedGame() {
 
     const std::filesystem::path scenarioPath = ProgramPath("scenarios", header.scenarioName);
     bool cannotOpen = false;
+    // The scenario reader has hidden the progress bar when it failed; a failure after it hides it here.
     std::unique_ptr<ScenarioContents> scenario = ReadScenarioFile(scenarioPath, cannotOpen);
     if (scenario == nullptr) return cannotOpen ? SavedGameRead::NotOpened : SavedGameRead::Refused;
     if (header.stamp != scenario->stamp) {
         Warn(kChangedScenario);
+        HideLoadProgress();
         return SavedGameRead::Refused;
     }
     auto state = std::make_unique<SavedGameState>();
     if (!ParseSavedGameBody(bytes, header, *scenario, *state, error)) {
         Refuse(error);
+        HideLoadProgress();
         return SavedGameRead::Refused;
     }
     const std::filesystem::path keptSymbolDir = SymbolSetDir;
     if (!LoadScenarioSymbolSets(*scenario, scenarioPath.parent_path())) {
         SymbolSetDir = keptSymbolDir;
+        HideLoadProgress();
         return SavedGameRead::Refused;
     }
 

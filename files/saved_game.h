@@ -21,8 +21,10 @@ enum class SavedGameRead {
 std::filesystem::path SavedGamesFolder();
 std::filesystem::path PbemFilePath();
 
-// Writes the battle to SaveGamePath without ever losing the file already there. On failure shows
-// "Could not write selected file." and returns false; the old file is then as it was.
+// Writes the battle to SaveGamePath without ever losing the file already there. A battle whose file the
+// reader would refuse, or holding a number a saved game cannot carry, is not written: a save that
+// succeeds always loads. On failure shows "Could not write selected file." and returns false; the old
+// file is then as it was.
 bool WriteSavedGame();
 
 // Reads SaveGamePath: its scenario from the scenarios folder, the stamp check, the saved fields and

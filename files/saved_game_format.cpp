@@ -289,13 +289,16 @@ bool ReadExtensionPayload(Parser& p, ScenarioContents& s) {
     return true;
 }
 
-// After field 15: the extension block when the tag is there, otherwise nothing more is read.
+// After field 15: the extension block when the tag is there, otherwise nothing more is read. A file
+// that ends inside the tag is one of ours cut short, not a file of the base layout.
 bool ReadExtension(Parser& p, std::span<const uint8_t> bytes, ScenarioContents& s) {
     ByteReader& in = p.Reader();
-    const size_t at = in.Position();
-    if (in.Remaining() < kExtensionTag.size() ||
-        !std::equal(kExtensionTag.begin(), kExtensionTag.end(), bytes.begin() + static_cast<ptrdiff_t>(at)))
+    const auto at = static_cast<ptrdiff_t>(in.Position());
+    const auto tagBytes = static_cast<ptrdiff_t>(std::min(in.Remaining(), kExtensionTag.size()));
+    if (tagBytes == 0 ||
+        !std::equal(kExtensionTag.begin(), kExtensionTag.begin() + tagBytes, bytes.begin() + at))
         return true;
+    if (static_cast<size_t>(tagBytes) < kExtensionTag.size()) return p.EndsEarly("the extension block");
     in.Skip(kExtensionTag.size());
     uint8_t version = 0;
     uint32_t length = 0;
@@ -309,7 +312,8 @@ bool ReadExtension(Parser& p, std::span<const uint8_t> bytes, ScenarioContents& 
     return true;
 }
 
-void WriteExtension(ByteWriter& w) {
+// False when a number of the block cannot be stored.
+bool WriteExtension(ByteWriter& w) {
     ByteWriter payload;
     payload.WriteFileInt16(UnitCount);
     payload.WriteFileInt16(FeatureCount);
@@ -329,6 +333,7 @@ void WriteExtension(ByteWriter& w) {
     w.WriteByte(kExtensionVersion);
     w.WriteBigEndianLong(static_cast<uint32_t>(payload.Bytes().size()));
     w.WriteBytes(payload.Bytes());
+    return !payload.Overflowed();
 }
 
 }  // namespace
@@ -493,6 +498,7 @@ std::vector<uint8_t> EncodeSavedGame(std::string_view scenarioName, const SavedG
         const HexSnapshot& s = g.replaySnapshot[h];
         for (const int32_t v : {s.unit, s.marker, s.caltrops, s.stakes, s.unitSymbol}) w.WriteFileInt16(v);
     }
-    WriteExtension(w);
+    // A number that FileInt16 cannot store would come back as another one: no file at all is better.
+    if (!WriteExtension(w) || w.Overflowed()) return {};
     return w.Bytes();
 }

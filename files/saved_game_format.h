@@ -43,7 +43,7 @@
 // A later block version only appends to the payload: this reader takes the values it knows and skips
 // the rest by the length. When the bytes after field 15 do not begin with the tag they are ignored, as
 // in files of the base layout, and the scenario's values stay; a block that begins with the tag must be
-// whole and sound like the rest of the file.
+// whole and sound like the rest of the file, and a file that ends inside the tag is refused as cut short.
 
 #include <array>
 #include <cstddef>
@@ -153,5 +153,6 @@ void CaptureSavedGameState(SavedGameState& out);
 void CommitSavedGameState(const SavedGameState& state);
 
 // The bytes of a saved game of the battle in the tables and `state`: fields 1 to 15, then the
-// extension block. `scenarioName` is stored as it is; the caller checks it.
+// extension block. `scenarioName` is stored as it is; the caller checks it. Empty when a number to be
+// stored lies outside what FileInt16 keeps (-256 .. 65279), since it would load as another value.
 std::vector<uint8_t> EncodeSavedGame(std::string_view scenarioName, const SavedGameState& state);

@@ -72,7 +72,9 @@ bool ParseScenario(std::span<const uint8_t> bytes, ScenarioContents& out, std::s
 std::vector<uint8_t> WriteScenario(const ScenarioContents& contents);
 
 // Replaces the battle's tables with a parsed scenario (its hexes are moved out) and applies the
-// load's settings: zoom 2, turn 1, statistics cleared, standing-order defaults.
+// load's settings: zoom 2, turn 1, statistics cleared, standing-order defaults. What the previous
+// battle left naming its units, hexes or camps goes: the replay log and snapshot, the selection, the
+// highlighted and target hexes, the targeting mode and the orders' working lists.
 void CommitScenario(ScenarioContents& contents);
 
 // --- The scenario being played ------------------------------------------------------------------
@@ -82,11 +84,18 @@ inline int32_t ScenarioStamp = 0;
 inline std::string BattleTitle;
 inline std::array<std::string, 3> SideName;  // indexed by side 1, 2
 inline std::array<int32_t, kScenarioSymbolSlots> ScenarioSymbols{};
+// The view position the scenario gives; a saved game may keep it even when it lies off the map.
+inline int32_t ScenarioViewTopLeftHex = 0;
 
 // Reads a scenario file into a staging copy without touching the tables, showing "Loading Battle..."
 // and the progress bar at 10 first. A file that cannot be opened ("Could not open QTN 2 Battle file.",
-// `cannotOpen` set) or is refused (a message naming it and why) gives nullptr after a "Warning" box.
+// `cannotOpen` set) or is refused (a message naming it and why) gives nullptr after a "Warning" box,
+// with the progress bar and "Loading Battle..." taken away again. Refused too: stakes that the load
+// rules raise beyond what a saved game stores.
 std::unique_ptr<ScenarioContents> ReadScenarioFile(const std::filesystem::path& path, bool& cannotOpen);
+
+// Hides the progress bar and clears "Loading Battle..." after a load that failed.
+void HideLoadProgress();
 
 // Loads the symbol sets a staged scenario names, from `folder` (which becomes SymbolSetDir).
 bool LoadScenarioSymbolSets(const ScenarioContents& contents, const std::filesystem::path& folder);

@@ -12,8 +12,47 @@
 #include "model/battle_state.h"
 #include "model/game_ui.h"
 #include "rules/battle_display.h"
+#include "rules/charge.h"
+#include "rules/close_combat.h"
+#include "rules/counter_attack.h"
+#include "rules/reaction_fire.h"
+#include "rules/replay_log.h"
+
+namespace {
+
+// What the battle on show left that names its units, hexes or camps. None of it means anything in the
+// new tables, and a battle saved before its first segment begins would store the replay log and the
+// selection as they are: a file its own reader refuses.
+void ForgetPreviousBattle() {
+    ClearReplayLog();
+    ReplaySnapshot = {};
+    SelectedUnit = 0;
+    HighlightHex = NoHex;
+    TargetHex = NoHex;
+    TargetingMode = kTargetingNone;
+    ChargePath = {};
+    TargetHexSlots.fill(NoHex);
+    FlankThreatList = {};
+    ReactionFirerList = {};
+    CombatResult = {};
+}
+
+// The load rules add 1000 or 2000 to the stakes under a unit; a sum that FileInt16 cannot carry would
+// come back from a saved game as another number.
+bool StakesFitSavedGames(const ScenarioContents& s) {
+    return std::all_of(s.hexes.begin(), s.hexes.end(),
+                       [](const HexRecord& h) { return FitsFileInt16(h.stakes); });
+}
+
+}  // namespace
+
+void HideLoadProgress() {
+    Ui().SetLoadProgress(0, false);
+    Ui().SetTerrainPanelText("");
+}
 
 void CommitScenario(ScenarioContents& s) {
+    ForgetPreviousBattle();
     ScenarioStamp = s.stamp;
     BattleTitle = s.title;
     FirstSide = s.firstSide;
@@ -38,6 +77,7 @@ void CommitScenario(ScenarioContents& s) {
     Hexes = std::move(s.hexes);
 
     ViewTopLeftHex = s.viewTopLeftHex;
+    ScenarioViewTopLeftHex = s.viewTopLeftHex;
     ScenarioSymbols = s.scenarioSymbols;
 
     ZoomLevel = 2;
@@ -52,24 +92,28 @@ std::unique_ptr<ScenarioContents> ReadScenarioFile(const std::filesystem::path& 
     Ui().SetLoadProgress(10, true);
     Ui().SetTerrainPanelText("Loading Battle...");
 
+    const auto refuse = [](const std::string& message) {
+        Ui().ShowSystemMessage(message, MessageTitle::Warning);
+        HideLoadProgress();
+        return nullptr;
+    };
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(path, bytes)) {
         cannotOpen = true;
-        Ui().ShowSystemMessage("Could not open QTN 2 Battle file.", MessageTitle::Warning);
-        return nullptr;
+        return refuse("Could not open QTN 2 Battle file.");
     }
     std::unique_ptr<ScenarioContents> staged;
     std::string error;
     try {
         staged = std::make_unique<ScenarioContents>();
-        if (ParseScenario(bytes, *staged, error)) return staged;
+        if (ParseScenario(bytes, *staged, error)) {
+            if (StakesFitSavedGames(*staged)) return staged;
+            error = "a hex's stakes are more than a saved game can hold";
+        }
     } catch (const std::bad_alloc&) {
-        Ui().ShowSystemMessage("Hex Array Mem Allocation Error.", MessageTitle::Warning);
-        return nullptr;
+        return refuse("Hex Array Mem Allocation Error.");
     }
-    Ui().ShowSystemMessage("Could not read QTN 2 Battle file " + path.filename().string() + ": " + error + ".",
-                           MessageTitle::Warning);
-    return nullptr;
+    return refuse("Could not read QTN 2 Battle file " + path.filename().string() + ": " + error + ".");
 }
 
 bool LoadScenarioSymbolSets(const ScenarioContents& s, const std::filesystem::path& folder) {
@@ -88,6 +132,7 @@ bool LoadNewBattle(const std::filesystem::path& path) {
         ScenarioPath = path;
     } else {
         SymbolSetDir = keptSymbolDir;
+        if (staged != nullptr) HideLoadProgress();  // the symbol sets failed; the reader hid it otherwise
     }
     ActivateBattle(ok);
     Ui().SetControlEnabled("SaveGameFile", false);

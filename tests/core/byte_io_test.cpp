@@ -18,38 +18,60 @@ TEST(FileInt16Test, EncodesHighByteFirstAndDecodesNegativesFrom255) {
         int32_t value;
         uint8_t high;
         uint8_t low;
-        int32_t readBack;
     };
     const Case kCases[] = {
-        {-256, 255, 0, -256},
-        {-1, 255, 255, -1},
-        {0, 0, 0, 0},
-        {255, 0, 255, 255},
-        {256, 1, 0, 256},
-        {63000, 246, 24, 63000},  // no hex
-        {65279, 254, 255, 65279},
-        // Outside -256 .. 65279: the low 16 bits are stored and read back by the same rule.
-        {65280, 255, 0, -256},
-        {65535, 255, 255, -1},
-        {70000, 17, 112, 4464},
-        {-257, 254, 255, 65279},
+        {-256, 255, 0},
+        {-1, 255, 255},
+        {0, 0, 0},
+        {255, 0, 255},
+        {256, 1, 0},
+        {63000, 246, 24},  // no hex
+        {65279, 254, 255},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.value);
         const auto bytes = EncodeFileInt16(c.value);
-        EXPECT_EQ(bytes[0], c.high);
-        EXPECT_EQ(bytes[1], c.low);
-        EXPECT_EQ(DecodeFileInt16(c.high, c.low), c.readBack);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ((*bytes)[0], c.high);
+        EXPECT_EQ((*bytes)[1], c.low);
+        EXPECT_EQ(DecodeFileInt16(c.high, c.low), c.value);
 
         ByteWriter writer;
         writer.WriteFileInt16(c.value);
+        EXPECT_FALSE(writer.Overflowed());
         ASSERT_EQ(writer.Bytes(), (Bytes{c.high, c.low}));
         ByteReader reader(writer.Bytes());
         int32_t read = 0;
         ASSERT_TRUE(reader.ReadFileInt16(read));
-        EXPECT_EQ(read, c.readBack);
+        EXPECT_EQ(read, c.value);
         EXPECT_EQ(reader.Remaining(), 0u);
     }
+}
+
+// Outside -256 .. 65279 the two bytes would read back as another value: the encoding refuses such a
+// value, and a writer given one says so, whatever it wrote after.
+TEST(FileInt16Test, ValuesThatWouldComeBackAsOthersAreRefused) {
+    struct Case {
+        int32_t value;
+        int32_t wouldReadBack;  // the value its low 16 bits decode to
+    };
+    const Case kCases[] = {{65280, -256}, {65535, -1}, {70000, 4464}, {-257, 65279}, {INT32_MIN, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_FALSE(EncodeFileInt16(c.value).has_value());
+        const auto bits = static_cast<uint32_t>(c.value);
+        EXPECT_EQ(DecodeFileInt16(static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits)), c.wouldReadBack);
+
+        ByteWriter writer;
+        writer.WriteFileInt16(c.value);
+        writer.WriteFileInt16(7);
+        EXPECT_TRUE(writer.Overflowed());
+        EXPECT_EQ(writer.Bytes().size(), 4u);
+    }
+    ByteWriter atTheLimits;
+    atTheLimits.WriteFileInt16(kFileInt16Min);
+    atTheLimits.WriteFileInt16(kFileInt16Max);
+    EXPECT_FALSE(atTheLimits.Overflowed());
 }
 
 TEST(ByteReaderTest, BigEndianNumbers) {

@@ -1,6 +1,7 @@
 #include "files/recent_games.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -155,6 +156,34 @@ TEST_F(RecentGamesTest, ListThatCannotBeWrittenShowsNoMessage) {
     EXPECT_TRUE(ui->CallsStartingWith("ShowSystemMessage").empty());
     EXPECT_EQ(RecentGameCount, 0);
     EXPECT_EQ(ui->calls.back(), "ShowRecentGames");
+}
+
+// A FIFO, a device or a folder named in the list is no saved game: it is passed over at once, and a
+// FIFO that no program writes never holds up the start of the game.
+TEST_F(RecentGamesTest, PathsThatAreNotRegularFilesAreSkippedWithoutWaiting) {
+    const std::string a = Game("a.gme");
+    const std::string b = Game("b.gme");
+    const fs::path fifo = InSavedGames("fifo.gme");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folderGame = InSavedGames("folder.gme");
+    fs::create_directories(folderGame);
+    Bytes list = {5};
+    for (const std::string& p : {fifo.string(), std::string("/dev/null"), folderGame.string(), a, b}) {
+        list.insert(list.end(), p.begin(), p.end());
+        list.push_back(0);
+    }
+    WriteBytes(ListFile(), list);
+
+    ASSERT_TRUE(ReturnsWithoutWaiting(fifo, [] { LoadRecentGamesList(); }));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{a, b}));
+}
+
+TEST_F(RecentGamesTest, ListThatIsAFifoIsAnEmptyListAtOnce) {
+    ASSERT_EQ(::mkfifo(ListFile().c_str(), 0600), 0);
+    RecentGameCount = 2;
+    ASSERT_TRUE(ReturnsWithoutWaiting(ListFile(), [] { LoadRecentGamesList(); }));
+    EXPECT_EQ(RecentGameCount, 0);
+    EXPECT_TRUE(ui->CallsStartingWith("ShowSystemMessage").empty());
 }
 
 TEST_F(RecentGamesTest, PathsPastTheRoomAreNotListed) {

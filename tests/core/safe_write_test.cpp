@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,43 @@ TEST_F(SafeWriteTest, FailuresLeaveTheOldFileAndNoTemporary) {
     auto names = Names();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"game.gme", "taken"}));
+}
+
+// A save killed between making its temporary file and the rename leaves that file behind. The next
+// save of the same file removes those of processes that are gone, and this process's own; nothing else.
+TEST_F(SafeWriteTest, NextSaveRemovesTheTemporariesOfKilledSaves) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const auto temporary = [](const std::string& target, long pid, int n) {
+        return "." + target + "." + std::to_string(pid) + "." + std::to_string(n) + ".tmp";
+    };
+    const std::vector<std::string> stale = {
+        temporary("game.gme", gone, 1), temporary("game.gme", gone, 7), temporary("game.gme", ::getpid(), 3),
+        temporary("game.gme", 99999999999L, 1),  // past any pid
+    };
+    std::vector<std::string> kept = {
+        temporary("game.gme", ::getppid(), 2),  // a save of a program still running
+        temporary("other.gme", gone, 1),        // another file's
+        ".game.gme.12.tmp",
+        ".game.gme.x.1.tmp",
+        "game.gme.1.1.tmp",
+        ".game.gme.1.2.bak",
+        ".game.gme." + std::to_string(gone) + ".1.tmp.gme",
+    };
+    for (const std::string& name : stale) std::ofstream(folder / name) << "left";
+    for (const std::string& name : kept) std::ofstream(folder / name) << "left";
+    const std::string staleFolder = temporary("game.gme", gone, 9);
+    fs::create_directory(folder / staleFolder);  // not a file of ours
+    kept.push_back(staleFolder);
+
+    ASSERT_TRUE(WriteFileSafely(folder / "game.gme", std::vector<uint8_t>{1, 2, 3}));
+    kept.push_back("game.gme");
+    auto names = Names();
+    std::sort(names.begin(), names.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names, kept);
 }
 
 }  // namespace

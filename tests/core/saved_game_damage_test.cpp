@@ -67,7 +67,7 @@ constexpr int32_t kUnitMissileWeapon = 33;
 constexpr int32_t kUnitClass = 34;
 
 void Put(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
-    const auto encoded = EncodeFileInt16(value);
+    const auto encoded = EncodeFileInt16(value).value();
     bytes.at(at) = encoded[0];
     bytes.at(at + 1) = encoded[1];
 }
@@ -103,16 +103,17 @@ protected:
 };
 
 // Every field boundary of the file: the header's fields, a cut inside the name, then every number up
-// to the extension block, its tag, version and length, and every number of its payload.
+// to the extension block, every byte of its tag, version and length, and every number of its payload.
 std::vector<size_t> FieldBoundaries(const Layout& at, size_t size) {
     std::vector<size_t> cuts = {0, 1, 2, 3, 8};
     for (size_t b = at.Body(); b <= at.Extension(); b += 2) cuts.push_back(b);
-    for (size_t b = at.Extension() + 4; b < at.ExtensionCounts(); ++b) cuts.push_back(b);
+    for (size_t b = at.Extension() + 1; b < at.ExtensionCounts(); ++b) cuts.push_back(b);
     for (size_t b = at.ExtensionCounts(); b < size; b += 2) cuts.push_back(b);
     return cuts;
 }
 
-// Every cut is refused, except at the end of field 15 where a file of the base layout ends.
+// Every cut is refused, except at the end of field 15 where a file of the base layout ends: a file that
+// ends inside the tag is ours cut short, not one of the base layout with stray bytes.
 TEST_F(SavedGameDamageTest, FileCutAtAnyFieldIsRefused) {
     for (const size_t length : FieldBoundaries(layout, good.size())) {
         if (length == layout.Extension()) continue;

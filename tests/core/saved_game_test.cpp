@@ -1,8 +1,10 @@
 #include "files/saved_game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,7 +126,9 @@ TEST_F(SavedGameTest, BaseLayoutFilesLoadWithTheScenarioValuesOfTheExtraFields) 
     std::vector<uint8_t> older = bytes;
     older.erase(older.begin() + 2);  // no version byte: the name follows the stamp
     std::vector<uint8_t> stray = bytes;
-    stray.insert(stray.end(), {'V', 'R', 'M'});  // too short to be a tag
+    stray.insert(stray.end(), {'V', 'R', 'X'});  // not the tag, nor the beginning of one
+    std::vector<uint8_t> notTheTag = bytes;
+    notTheTag.insert(notTheTag.end(), {'V', 'R', 'M', 'Y', 1, 0, 0, 0, 9});
 
     struct Case {
         const char* what;
@@ -134,6 +138,7 @@ TEST_F(SavedGameTest, BaseLayoutFilesLoadWithTheScenarioValuesOfTheExtraFields) 
         {"version 201", bytes},
         {"older, no version byte", older},
         {"three stray bytes after field 15", stray},
+        {"four bytes after field 15 that are not the tag", notTheTag},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -257,6 +262,83 @@ TEST_F(SavedGameTest, FilesThatCannotBeOpenedChangeNothing) {
         EXPECT_EQ(ui->CallsStartingWith("ShowSystemMessage"),
                   (std::vector<std::string>(2, std::string("ShowSystemMessage Warning|") + c.message)));
         ExpectSameBattle(*before, *CaptureBattle(), Compare::Everything);
+    }
+}
+
+// Only a regular file is a saved game or a scenario: a FIFO, a device or a folder is refused at once
+// as a file that cannot be opened, and nothing waits for a FIFO's writer.
+TEST_F(SavedGameTest, FifoDeviceOrFolderIsNoSavedGameNorScenario) {
+    PlayABit();
+    const fs::path own = SaveAs("own.gme");
+    const auto before = CaptureBattle();
+    const fs::path fifo = InSavedGames("fifo.gme");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(InSavedGames("folder.gme"));
+    struct Case {
+        const char* what;
+        fs::path path;
+    };
+    const Case kCases[] = {
+        {"a FIFO", fifo},
+        {"a device", "/dev/zero"},
+        {"a folder", InSavedGames("folder.gme")},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ui->Clear();
+        bool loaded = true;
+        ASSERT_TRUE(ReturnsWithoutWaiting(fifo, [&] { loaded = LoadGameFile(c.path, false); }));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(ui->CallsStartingWith("ShowSystemMessage"),
+                  (std::vector<std::string>{"ShowSystemMessage Warning|Could not open selected file."}));
+        EXPECT_EQ(SaveGamePath, own);
+    }
+
+    fs::remove(ScenarioFile());
+    ASSERT_EQ(::mkfifo(ScenarioFile().c_str(), 0600), 0);
+    ui->Clear();
+    bool loaded = true;
+    ASSERT_TRUE(ReturnsWithoutWaiting(ScenarioFile(), [&] { loaded = LoadGameFile(own, false); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(ui->CallsStartingWith("ShowSystemMessage"),
+              (std::vector<std::string>{"ShowSystemMessage Warning|Could not open QTN 2 Battle file."}));
+    ExpectSameBattle(*before, *CaptureBattle(), Compare::Everything);
+}
+
+// However a load fails once "Loading Battle..." and the progress bar are up, both go again.
+TEST_F(SavedGameTest, FailedLoadTakesAwayTheProgressBarAndLoadingText) {
+    PlayABit();
+    const fs::path path = SaveAs("shown.gme");
+    const auto good = ReadBytes(path);
+    const auto scenario = WriteScenario(*MakeTestScenario());
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const Case kCases[] = {
+        {"scenario that cannot be opened", [&] { fs::remove(ScenarioFile()); }},
+        {"damaged scenario",
+         [&] { WriteBytes(ScenarioFile(), std::vector<uint8_t>(scenario.begin(), scenario.begin() + 100)); }},
+        {"changed scenario",
+         [&] {
+             auto changed = MakeTestScenario();
+             changed->stamp = kTestStamp + 1;
+             WriteBytes(ScenarioFile(), WriteScenario(*changed));
+         }},
+        {"damaged saved game", [&] { WriteBytes(path, std::vector<uint8_t>(good.begin(), good.end() - 3)); }},
+        {"symbol sets that fail", [] { SymbolSetsLoaded = false; }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(ScenarioFile(), scenario);
+        WriteBytes(path, good);
+        SymbolSetsLoaded = true;
+        c.spoil();
+        ui->Clear();
+        EXPECT_FALSE(LoadGameFile(path, false));
+        EXPECT_TRUE(ui->Called("SetTerrainPanelText Loading Battle..."));
+        EXPECT_EQ(ui->CallsStartingWith("SetLoadProgress").back(), "SetLoadProgress 0 0");
+        EXPECT_EQ(ui->CallsStartingWith("SetTerrainPanelText").back(), "SetTerrainPanelText ");
     }
 }
 

@@ -387,6 +387,31 @@ TEST_F(LoadNewBattleTest, MissingFileSaysSo) {
     EXPECT_TRUE(ui->Called("ShowSystemMessage Warning|Could not open QTN 2 Battle file."));
 }
 
+// A battle that does not load takes "Loading Battle..." and the progress bar away again.
+TEST_F(LoadNewBattleTest, FailedLoadTakesAwayTheProgressBarAndLoadingText) {
+    auto damaged = TestScenarioBytes();
+    damaged.resize(damaged.size() / 2);
+    struct Case {
+        const char* what;
+        fs::path path;
+        bool setsLoaded;
+    };
+    const Case kCases[] = {
+        {"missing", folder_ / "scenarios" / "ZAR002.k7s", true},
+        {"damaged", WriteFile("ZAR001.k7s", damaged), true},
+        {"symbol sets that fail", WriteFile("ZAR000.k7s", TestScenarioBytes()), false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SymbolSetsLoaded = c.setsLoaded;
+        ui->Clear();
+        EXPECT_FALSE(LoadNewBattle(c.path));
+        EXPECT_TRUE(ui->Called("SetTerrainPanelText Loading Battle..."));
+        EXPECT_EQ(ui->CallsStartingWith("SetLoadProgress").back(), "SetLoadProgress 0 0");
+        EXPECT_EQ(ui->CallsStartingWith("SetTerrainPanelText").back(), "SetTerrainPanelText ");
+    }
+}
+
 TEST_F(LoadNewBattleTest, SecondLoadKeepsNothingOfTheFirst) {
     ASSERT_TRUE(LoadNewBattle(WriteFile("ZAR000.k7s", TestScenarioBytes())));
     Units[1].moved = 1;
