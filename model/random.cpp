@@ -7,6 +7,7 @@ namespace {
 
 uint64_t state = 0;
 std::function<int64_t()> seedClock;
+std::function<void(int32_t, int32_t)> drawObserver;
 
 int64_t ReadSeedClock() {
     if (seedClock) return seedClock();
@@ -22,8 +23,12 @@ uint32_t NextRandom() {
 
 int32_t RandomBelow(int32_t n) {
     if (n <= 0) return 0;
-    return static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(n));
+    const auto value = static_cast<int32_t>(NextRandom() % static_cast<uint32_t>(n));
+    if (drawObserver) drawObserver(n, value);
+    return value;
 }
+
+void SetDrawObserver(std::function<void(int32_t, int32_t)> observer) { drawObserver = std::move(observer); }
 
 uint64_t RandomState() { return state; }
 

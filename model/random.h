@@ -13,6 +13,10 @@ uint32_t NextRandom();
 // A draw below n (the raw draw modulo n); 0 when n is 0 or less, without drawing.
 int32_t RandomBelow(int32_t n);
 
+// Told of every draw below n (n and the value given), so tests can pin the order of a rule's draws.
+// An empty function stops it.
+void SetDrawObserver(std::function<void(int32_t below, int32_t value)> observer);
+
 uint64_t RandomState();
 void SetRandomState(uint64_t state);
 
