@@ -10,6 +10,7 @@
 #include "model/features.h"
 #include "model/hexes.h"
 #include "model/units.h"
+#include "rules/battle_display.h"
 #include "support/fixture_map.h"
 
 namespace {
@@ -98,6 +99,15 @@ TEST_F(VictoryTest, PointsOfEachSide) {
         SideToMove = 2;
         EXPECT_EQ(ComputeVictoryPoints(), c.side2 - c.side1);
     }
+}
+
+TEST_F(VictoryTest, TheScorePanelShowsPointsWorkedOutAnew) {
+    Unit(1, 2, kStatusDestroyed, 6);
+    VictoryPoints = {0, 40, 40};
+    ShowScore();
+    EXPECT_EQ(VictoryPoints[1], 6);
+    EXPECT_EQ(VictoryPoints[2], 0);
+    EXPECT_TRUE(ui->Called("ShowScore"));
 }
 
 TEST_F(VictoryTest, LevelByTheGapInArmyMorale) {
