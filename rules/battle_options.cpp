@@ -86,7 +86,8 @@ void ArmCavalry(int32_t unit) {
 void ApplyBattleSetupOptions() {
     for (int32_t k = 1; k <= UnitCount; ++k) {
         const UnitRecord& u = Units[k];
-        if (u.side == kSideWarriors && u.status != kStatusAbsent && u.status != kStatusNotInPlay) ArmWarBand(k);
+        const bool present = u.status != kStatusAbsent && u.status != kStatusNotInPlay;
+        if (u.side == kSideWarriors && present) ArmWarBand(k);
     }
     for (int32_t k = 1; k <= UnitCount; ++k) {
         const UnitRecord& u = Units[k];

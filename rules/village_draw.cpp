@@ -70,7 +70,8 @@ int32_t EastmostWarBandColumn() {
     int32_t col = 0;
     for (int32_t k = 1; k <= UnitCount; ++k) {
         const UnitRecord& u = Units[k];
-        if (u.side == kSideWarriors && IsLiving(u) && IsMapHex(u.hex)) col = std::max(col, HexToRowCol(u.hex).col);
+        if (u.side != kSideWarriors || !IsLiving(u) || !IsMapHex(u.hex)) continue;
+        col = std::max(col, HexToRowCol(u.hex).col);
     }
     return col;
 }
@@ -100,7 +101,8 @@ VillagePopulation DrawVillagePopulation(int32_t warriors) {
             pop.men[u] = kFewestWarriorsInBand + RandomBelow(kWarriorsSpread);
             pop.total += pop.men[u];
         }
-        if (warriors == kAllWarriors || (pop.total >= warriors && pop.total <= warriors + kVillageTotalSpread)) break;
+        const bool fits = pop.total >= warriors && pop.total <= warriors + kVillageTotalSpread;
+        if (fits || warriors == kAllWarriors) break;
     }
     return pop;
 }
@@ -122,7 +124,8 @@ void UpdateVillageAlertNewBattle() {
 }
 
 void PlaceUnit2Randomly() {
-    const int32_t to = kUnit2CampHexes[static_cast<size_t>(RandomBelow(static_cast<int32_t>(kUnit2CampHexes.size())))];
+    const int32_t choice = RandomBelow(static_cast<int32_t>(kUnit2CampHexes.size()));
+    const int32_t to = kUnit2CampHexes[static_cast<size_t>(choice)];
     if (!IsUnitNumber(kUnit2)) return;
     UnitRecord& leader = Units[kUnit2];
     const int32_t from = leader.hex;

@@ -160,7 +160,9 @@ TEST_F(BattleEndTest, TheResultAndWhatTheScreensShow) {
         SideToMove = c.sideToMove;
         Turn = c.turn;
         // Side 1's points from cavalry units in last stand (2 each), side 2's from destroyed camps.
-        for (int32_t k = 0; k < c.side1Points / 2; ++k) PlaceTestUnit(3 + k, kSideCavalry, HexAt(8, 3 + k)).unitType = kTypeLastStand;
+        for (int32_t k = 0; k < c.side1Points / 2; ++k) {
+            PlaceTestUnit(3 + k, kSideCavalry, HexAt(8, 3 + k)).unitType = kTypeLastStand;
+        }
         for (int32_t k = 0; k < c.side2Points; ++k) {
             FeatureRecord& camp = PlaceTestFeature(1 + k, kFeatureCamp, NoHex);
             camp.state = kFeatureDestroyed;

@@ -65,7 +65,8 @@ protected:
                 EXPECT_EQ(u.combatWeapon, kCombatWeaponRepeater);
             } else {
                 const int32_t mix = 1 + take(100);
-                EXPECT_EQ(u.combatWeapon, mix < CombatWeaponMixPct() ? kCombatWeaponLance : kCombatWeaponWarClub);
+                const int32_t weapon = mix < CombatWeaponMixPct() ? kCombatWeaponLance : kCombatWeaponWarClub;
+                EXPECT_EQ(u.combatWeapon, weapon);
             }
             if (IndianAmmoLevel() == 2) {
                 EXPECT_EQ(u.ammo, take(100) > 50 ? 3 : 2);

@@ -96,7 +96,8 @@ TEST_F(NewBattleTest, InitBattalionsMarksEveryGroupAndLeavesEachBattalionOneLead
         int32_t unit;
         int32_t isLeader;
         int32_t hold;
-    } kLeaders[] = {{1, 1, 10}, {2, 1, 10}, {3, 0, 0}, {4, 0, 0}, {5, 1, 10}, {6, 0, 0}, {7, 1, 10}, {8, 1, 10}, {9, 1, 10}};
+    } kLeaders[] = {{1, 1, 10}, {2, 1, 10}, {3, 0, 0},  {4, 0, 0}, {5, 1, 10},
+                    {6, 0, 0},  {7, 1, 10}, {8, 1, 10}, {9, 1, 10}};
     for (const auto& l : kLeaders) {
         SCOPED_TRACE(l.unit);
         EXPECT_EQ(Units[l.unit].isLeader != 0, l.isLeader != 0);

@@ -58,14 +58,16 @@ TEST_F(VictoryTest, PointsOfEachSide) {
         {"a war band destroyed", [] { Unit(1, 1, kStatusDestroyed, 3); }, 0, 3},
         {"a war band escaped", [] { Unit(1, 1, kStatusEscaped, 3); }, 1, 0},
         {"a cavalry unit escaped", [] { Unit(1, 2, kStatusEscaped, 3); }, 0, 1},
-        {"a living cavalry unit in last stand", [] { Unit(1, 2, kStatusReady, 4).unitType = kTypeLastStand; }, 2, 0},
+        {"a living cavalry unit in last stand",
+         [] { Unit(1, 2, kStatusReady, 4).unitType = kTypeLastStand; }, 2, 0},
         {"two last stands later destroyed",
          [] {
              Unit(1, 2, kStatusDestroyed, 4).unitType = kTypeLastStand;
              Unit(2, 2, kStatusDestroyed, 4).unitType = kTypeLastStand;
          },
          12, 0},
-        {"a war band's last stand, destroyed", [] { Unit(1, 1, kStatusDestroyed, 5).unitType = kTypeLastStand; }, 2, 5},
+        {"a war band's last stand, destroyed",
+         [] { Unit(1, 1, kStatusDestroyed, 5).unitType = kTypeLastStand; }, 2, 5},
         {"absent and not in play count nothing",
          [] {
              Unit(1, 1, kStatusAbsent, 5);
@@ -193,7 +195,8 @@ TEST_F(VictoryTest, ValleyClearAndNoneEncamped) {
              PlaceTestUnit(2, 1, HexAt(3, 3));
          }, true},
         {"cavalry in the valley", [valley] { PlaceTestUnit(1, 2, valley); }, false},
-        {"routed cavalry in the valley", [valley] { PlaceTestUnit(1, 2, valley).status = kStatusRouted; }, false},
+        {"routed cavalry in the valley",
+         [valley] { PlaceTestUnit(1, 2, valley).status = kStatusRouted; }, false},
         {"a war band in the valley", [valley] { PlaceTestUnit(1, 1, valley); }, true},
         {"a band still encamped", [] { PlaceTestUnit(1, 1, HexAt(3, 3)).readiness = 75; }, false},
         {"a broken band encamped", [] {
