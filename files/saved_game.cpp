@@ -15,6 +15,7 @@
 #include "model/sounds.h"
 #include "model/visibility.h"
 #include "rules/battle_display.h"
+#include "rules/battle_end.h"
 #include "rules/selection.h"
 
 namespace {
@@ -135,6 +136,8 @@ SavedGameRead ReadSavedGame() {
 }
 
 bool SaveGame(bool pbem) {
+    // Loaded again, an ended battle would run on: it is not saved.
+    if (BattleHasEnded()) return false;
     if (pbem) {
         const std::filesystem::path kept = SaveGamePath;
         SaveGamePath = PbemFilePath();

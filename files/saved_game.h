@@ -34,6 +34,7 @@ SavedGameRead ReadSavedGame();
 // pbem false: writes the battle's own file, puts it at the head of the recent games and makes it the
 // file Save Game writes. pbem true: writes the play-by-e-mail file, and nothing else changes. A failed
 // save changes nothing but the message it shows.
+// An ended battle is not saved (false, without a message).
 bool SaveGame(bool pbem);
 
 // File > "Save Game As...": the save dialog, then the save under the chosen name. False when cancelled

@@ -4,6 +4,7 @@
 // casualty statistics and the computer's mode per battalion.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // --- Whose segment, turn and clock -------------------------------------------------------------
@@ -162,6 +163,15 @@ inline constexpr int32_t kModeAttack = 2;
 inline constexpr int32_t kModeDefendHighGround = 3;
 inline constexpr int32_t kModeHold = 4;
 inline std::array<int32_t, kBattalionModeGroups> BattalionAIState{};
+
+// The computer's mode of a battalion by group number; a group from 20 on has no mode (0) and setting
+// one does nothing.
+inline int32_t BattalionMode(int32_t group) {
+    return group >= 0 && group < kBattalionModeGroups ? BattalionAIState[static_cast<size_t>(group)] : 0;
+}
+inline void SetBattalionMode(int32_t group, int32_t mode) {
+    if (group >= 0 && group < kBattalionModeGroups) BattalionAIState[static_cast<size_t>(group)] = mode;
+}
 
 // --- Dialog parameter and the reserved words stored in saved games -----------------------------
 inline int32_t DialogParam = 0;

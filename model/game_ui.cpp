@@ -98,6 +98,7 @@ void GameUi::AnnounceLeaderFallen(int32_t unit, int32_t portrait) {
 }
 void GameUi::ShowScore() {}
 void GameUi::ShowTurnClock() {}
+void GameUi::SetTurnPanelText(const std::string&) {}
 void GameUi::ShowSideTurnPanel() {}
 void GameUi::SetSidePanelLabels() {}
 void GameUi::SetCaption(const std::string&) {}
@@ -106,6 +107,9 @@ void GameUi::SetLoadProgress(int32_t, bool) {}
 void GameUi::ShowBattleDisplay(bool) {}
 
 int32_t GameUi::ShowTurnReport() { return 1; }
-int32_t GameUi::ShowVictoryScreen() { return 1; }
+int32_t GameUi::ShowVictoryScreen(const std::string&, const std::string&, int32_t sound) {
+    PlaySoundEffect(sound, kSoundModeAsync);
+    return 1;
+}
 std::string GameUi::ChooseFileToOpen(FileDialogKind, const std::string&) { return {}; }
 std::string GameUi::ChooseFileToSave(FileDialogKind, const std::string&) { return {}; }

@@ -87,6 +87,8 @@ public:
     // Shows VictoryPoints in the score panel (the core has recomputed them).
     virtual void ShowScore();
     virtual void ShowTurnClock();
+    // Writes a text of its own into the turn panel in place of the clock (the result of an ended battle).
+    virtual void SetTurnPanelText(const std::string& text);
     virtual void ShowSideTurnPanel();
     virtual void SetSidePanelLabels();
     virtual void SetCaption(const std::string& text);
@@ -99,7 +101,9 @@ public:
     // --- Modal windows ------------------------------------------------------------------------
     // The turn report of DialogParam: 1 Ok or closed by itself, 2 Cancel Game.
     virtual int32_t ShowTurnReport();
-    virtual int32_t ShowVictoryScreen();
+    // The victory screen with the result the core has set: its headline, the victory text and the
+    // result's sound, which plays asynchronously as the screen opens. Returns 1 (Ok).
+    virtual int32_t ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound);
     // The chosen full path, or empty when the dialog was cancelled.
     virtual std::string ChooseFileToOpen(FileDialogKind kind, const std::string& startFolder);
     virtual std::string ChooseFileToSave(FileDialogKind kind, const std::string& startFolder);

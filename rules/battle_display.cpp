@@ -2,6 +2,7 @@
 
 #include "model/battle_state.h"
 #include "model/game_ui.h"
+#include "rules/victory.h"
 
 void ActivateBattle(bool ok) {
     if (ok) {
@@ -20,6 +21,6 @@ void ActivateBattle(bool ok) {
 }
 
 void ShowScore() {
-    // TODO(victory): recompute VictoryPoints from the units and camps taken before showing them.
+    ComputeVictoryPoints();
     Ui().ShowScore();
 }

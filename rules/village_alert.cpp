@@ -8,6 +8,7 @@
 #include "model/terrain_queries.h"
 #include "model/units.h"
 #include "rules/village_camps.h"
+#include "rules/village_draw.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ void PullAlertToValleyCavalry() {
 
 void UpdateVillageAlert(int32_t mode) {
     if (mode != kVillageAlert) {
-        // TODO(setup): the village of a new battle: AlertStep by the cavalry disposition, the clock seed,
-        // the draw of the present bands with their warriors and readiness, unit 2's camp and AlertLine
-        // at the eastmost present band.
+        UpdateVillageAlertNewBattle();
         return;
     }
     // The readiness rises before the line moves: the first side-1 segment alerts the eastmost column.

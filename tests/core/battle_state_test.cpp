@@ -166,4 +166,18 @@ TEST_F(BattleStateTest, ComputerPlaysItsSideOrBoth) {
     }
 }
 
+TEST_F(BattleStateTest, BattalionModesOnlyForGroupsBelowTwenty) {
+    BattalionAIState.fill(kModeScript);
+    SetBattalionMode(19, kModeHold);
+    SetBattalionMode(20, kModeAttack);
+    SetBattalionMode(-1, kModeAttack);
+    EXPECT_EQ(BattalionAIState[19], kModeHold);
+    EXPECT_EQ(BattalionMode(19), kModeHold);
+    EXPECT_EQ(BattalionMode(0), kModeScript);
+    EXPECT_EQ(BattalionMode(20), 0);
+    EXPECT_EQ(BattalionMode(49), 0);
+    EXPECT_EQ(BattalionMode(-1), 0);
+    for (int32_t g = 0; g < 19; ++g) EXPECT_EQ(BattalionAIState[g], kModeScript) << g;
+}
+
 }  // namespace

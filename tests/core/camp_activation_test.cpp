@@ -196,14 +196,14 @@ TEST_F(CampActivationTest, WhenTheComputerPlaysOnlyTheBandsTheyShowOnlyWhenTheyS
 }
 
 TEST_F(CampActivationTest, HerdDistancesCountOnlyWhatIsOnTheMap) {
-    EXPECT_EQ(DistanceToNearestHerd(HexAt(4, 4)), kNoFeatureDistance);
+    EXPECT_EQ(DistanceToNearestHerd(HexAt(4, 4)), kNoHerdDistance);
     PlaceTestFeature(1, kFeatureHerd, NoHex);
     PlaceTestFeature(2, kFeatureCamp, HexAt(4, 6));  // empty camp
-    EXPECT_EQ(DistanceToNearestHerd(HexAt(4, 4)), kNoFeatureDistance);
+    EXPECT_EQ(DistanceToNearestHerd(HexAt(4, 4)), kNoHerdDistance);
     PlaceTestFeature(3, kFeatureHerd, HexAt(4, 12));
     PlaceTestFeature(4, kFeatureHerd, HexAt(4, 7));
     EXPECT_EQ(DistanceToNearestHerd(HexAt(4, 4)), HexesBetween(HexAt(4, 4), HexAt(4, 7)));
-    EXPECT_EQ(HerdDistanceToOccupiedCamp(4), kNoFeatureDistance);
+    EXPECT_EQ(HerdDistanceToOccupiedCamp(4), kNoHerdDistance);
     PlaceTestUnit(1, kSideWarriors, HexAt(4, 6));
     EXPECT_EQ(HerdDistanceToOccupiedCamp(4), 0);
     EXPECT_EQ(HerdDistanceToOccupiedCamp(3), HexesBetween(HexAt(4, 12), HexAt(4, 6)));

@@ -104,6 +104,7 @@ void RecordingUi::AnnounceLeaderFallen(int32_t unit, int32_t portrait) {
 
 void RecordingUi::ShowScore() { Log("ShowScore"); }
 void RecordingUi::ShowTurnClock() { Log("ShowTurnClock"); }
+void RecordingUi::SetTurnPanelText(const std::string& text) { Log("SetTurnPanelText " + text); }
 void RecordingUi::ShowSideTurnPanel() { Log("ShowSideTurnPanel"); }
 void RecordingUi::SetSidePanelLabels() { Log("SetSidePanelLabels"); }
 void RecordingUi::SetCaption(const std::string& text) { Log("SetCaption " + text); }
@@ -120,9 +121,9 @@ int32_t RecordingUi::ShowTurnReport() {
     return TakeFront(turnReportAnswers, 1);
 }
 
-int32_t RecordingUi::ShowVictoryScreen() {
-    Log("ShowVictoryScreen");
-    return 1;
+int32_t RecordingUi::ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) {
+    Log("ShowVictoryScreen " + headline + "|" + text + "|" + Num(sound));
+    return GameUi::ShowVictoryScreen(headline, text, sound);
 }
 
 std::string RecordingUi::ChooseFileToOpen(FileDialogKind kind, const std::string& startFolder) {

@@ -56,6 +56,7 @@ public:
     void AnnounceLeaderFallen(int32_t unit, int32_t portrait) override;
     void ShowScore() override;
     void ShowTurnClock() override;
+    void SetTurnPanelText(const std::string& text) override;
     void ShowSideTurnPanel() override;
     void SetSidePanelLabels() override;
     void SetCaption(const std::string& text) override;
@@ -63,7 +64,7 @@ public:
     void SetLoadProgress(int32_t percent, bool visible) override;
     void ShowBattleDisplay(bool active) override;
     int32_t ShowTurnReport() override;
-    int32_t ShowVictoryScreen() override;
+    int32_t ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) override;
     std::string ChooseFileToOpen(FileDialogKind kind, const std::string& startFolder) override;
     std::string ChooseFileToSave(FileDialogKind kind, const std::string& startFolder) override;
 
