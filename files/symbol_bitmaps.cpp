@@ -83,7 +83,8 @@ bool ReadSheetFile(const std::filesystem::path& path, std::vector<uint8_t>& byte
     return ReadFileBytes(path, bytes) && CheckBmpSheet(bytes, size) == BmpCheck::Ok;
 }
 
-SheetLoad SymbolBitmaps::LoadSheet(SymbolSheetKind, int32_t, const std::filesystem::path& path, SheetSize& size) {
+SheetLoad SymbolBitmaps::LoadSheet(SymbolSheetKind, int32_t, const std::filesystem::path& path,
+                                   SheetSize& size) {
     std::vector<uint8_t> bytes;
     return ReadSheetFile(path, bytes, size) ? SheetLoad::Loaded : SheetLoad::Unreadable;
 }

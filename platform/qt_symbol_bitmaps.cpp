@@ -47,7 +47,8 @@ SheetLoad QtSymbolBitmaps::LoadSheet(SymbolSheetKind kind, int32_t level, const 
     SheetSize checked;
     if (!ReadSheetFile(path, bytes, checked)) return SheetLoad::Unreadable;
     const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
-    if (picture.isNull() || picture.size() != QSize(checked.width, checked.height)) return SheetLoad::Unreadable;
+    if (picture.isNull() || picture.size() != QSize(checked.width, checked.height))
+        return SheetLoad::Unreadable;
     QImage sheet = picture.convertToFormat(QImage::Format_RGB16);
     if (sheet.isNull()) return SheetLoad::NoSheetMemory;
     QImage mask = BuildSymbolMask(sheet);

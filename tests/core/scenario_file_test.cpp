@@ -396,10 +396,10 @@ TEST_F(LoadNewBattleTest, ObjectiveOffTheMapRefusesTheScenarioAsAUnitOffTheMapDo
         (objective ? s->objectives[1].hex : s->units[2].hex) = kTestWidth * kTestHeight;
         ui->Clear();
         EXPECT_FALSE(LoadNewBattle(WriteFile("ZAR001.k7s", WriteScenario(*s))));
+        const std::string why = objective ? "an objective's hex" : "a unit's hex";
         EXPECT_EQ(ui->CallsStartingWith("ShowSystemMessage"),
-                  std::vector<std::string>{std::string("ShowSystemMessage Warning|Could not read QTN 2 Battle file "
-                                                       "ZAR001.k7s: ") +
-                                           (objective ? "an objective's" : "a unit's") + " hex is off the map."});
+                  std::vector<std::string>{"ShowSystemMessage Warning|Could not read QTN 2 Battle file "
+                                           "ZAR001.k7s: " + why + " is off the map."});
         EXPECT_FALSE(MapActive);
     }
     // No hex at all is allowed, as for units.

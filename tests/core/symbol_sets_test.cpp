@@ -438,7 +438,8 @@ TEST_F(LoadSymbolSetsTest, UnitSetNameMustBeAFileOfTheScenarioFolder) {
     WriteTestSymbolSets(dir, "x");
     SymbolSetDir = scenarioFolder;
     const std::string absolute = (dir / "x").string();
-    const std::string kNames[] = {"../x", absolute, "sub/x", "sub\\x", "c:x", "", "x\ty", std::string(96, 'x')};
+    const std::string kNames[] = {"../x", absolute, "sub/x", "sub\\x",
+                                  "c:x",  "",       "x\ty",  std::string(96, 'x')};
     for (const std::string& name : kNames) {
         SCOPED_TRACE(name);
         ClearSymbolSets();
@@ -447,10 +448,9 @@ TEST_F(LoadSymbolSetsTest, UnitSetNameMustBeAFileOfTheScenarioFolder) {
         ui->Clear();
         RecordingBitmaps bitmaps;
         EXPECT_FALSE(LoadSymbolSets());
-        EXPECT_EQ(Messages(),
-                  (std::vector<std::string>{
-                      Warning("The unit symbol set \"" + name + "\" is not a file of the scenario's folder."),
-                      Warning("SET File Load Error.")}));
+        EXPECT_EQ(Messages(), (std::vector<std::string>{Warning("The unit symbol set \"" + name +
+                                                                "\" is not a file of the scenario's folder."),
+                                                        Warning("SET File Load Error.")}));
         ExpectSeededTables();
         EXPECT_EQ(bitmaps.calls, std::vector<std::string>{"discard"});
     }
@@ -472,15 +472,25 @@ TEST_F(LoadSymbolSetsTest, SymbolOutsideItsSheetRefusesTheSet) {
     };
     const Case kCases[] = {
         {SymbolSheetKind::Terrain, 1, {25, 24}, nullptr},
-        {SymbolSheetKind::Terrain, 1, {24, 24},
+        {SymbolSheetKind::Terrain,
+         1,
+         {24, 24},
          "The symbol set file qtnt.set cannot be used: terrain symbol 1 lies outside the sheet qtnt-t2.bmp."},
-        {SymbolSheetKind::Terrain, 1, {25, 23},
+        {SymbolSheetKind::Terrain,
+         1,
+         {25, 23},
          "The symbol set file qtnt.set cannot be used: terrain symbol 2 lies outside the sheet qtnt-t2.bmp."},
         {SymbolSheetKind::Unit, 2, {26, 24}, nullptr},
-        {SymbolSheetKind::Unit, 2, {25, 24},
-         "The symbol set file zunits.set cannot be used: unit symbol 1 lies outside the sheet zunits-u3.bmp."},
-        {SymbolSheetKind::Unit, 2, {26, 23},
-         "The symbol set file zunits.set cannot be used: unit symbol 2 lies outside the sheet zunits-u3.bmp."},
+        {SymbolSheetKind::Unit,
+         2,
+         {25, 24},
+         "The symbol set file zunits.set cannot be used: unit symbol 1 lies outside the sheet "
+         "zunits-u3.bmp."},
+        {SymbolSheetKind::Unit,
+         2,
+         {26, 23},
+         "The symbol set file zunits.set cannot be used: unit symbol 2 lies outside the sheet "
+         "zunits-u3.bmp."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.size.width) + " x " + std::to_string(c.size.height));
@@ -496,7 +506,8 @@ TEST_F(LoadSymbolSetsTest, SymbolOutsideItsSheetRefusesTheSet) {
             continue;
         }
         EXPECT_FALSE(LoadSymbolSets());
-        EXPECT_EQ(Messages(), (std::vector<std::string>{Warning(c.outside), Warning("SET File Load Error.")}));
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{Warning(c.outside), Warning("SET File Load Error.")}));
         EXPECT_EQ(bitmaps.calls.back(), "discard");
         ExpectSeededTables();
     }
@@ -560,7 +571,8 @@ TEST_F(LoadSymbolSetsTest, SetFileCutAnywhereIsRefusedNamingIt) {
 // --- The headless sheet check ----------------------------------------------------------------
 
 TEST(SymbolSheetCheckTest, RefusesCutAbsurdAndForeignSheets) {
-    const fs::path file = fs::temp_directory_path() / ("varrowmark-sheet-" + std::to_string(::getpid()) + ".bmp");
+    const fs::path file =
+        fs::temp_directory_path() / ("varrowmark-sheet-" + std::to_string(::getpid()) + ".bmp");
     for (const SheetCase& c : SheetCases()) {
         SCOPED_TRACE(c.what);
         SheetSize size{-1, -1};

@@ -181,11 +181,14 @@ std::vector<SheetCase> SheetCases() {
         {"32 bits, version 5 header", MakeBmp(v5), BmpCheck::Ok, {8, 8}},
         {"24 bits, version 4 header", MakeBmp(v4), BmpCheck::Ok, {3, 8}},
         {"the widest sheet", MakeBmp(wideRow), BmpCheck::Ok, {kLargestSheetSide, 1}},
-        {"bytes after the pixels", [&] {
+        {"bytes after the pixels",
+         [&] {
              auto b = plain;
              b.insert(b.end(), 100, 0xAB);
              return b;
-         }(), BmpCheck::Ok, {8, 8}},
+         }(),
+         BmpCheck::Ok,
+         {8, 8}},
         // Cut short.
         {"empty", {}, BmpCheck::NotBmp, {}},
         {"cut inside the file header", cut(plain, 10), BmpCheck::NotBmp, {}},
@@ -202,11 +205,15 @@ std::vector<SheetCase> SheetCases() {
         {"top-down rows", MakeBmp(topDown), BmpCheck::BadSize, {}},
         {"a row too wide", MakeBmp(tooWide), BmpCheck::BadSize, {}},
         {"a column too tall", MakeBmp(tooTall), BmpCheck::BadSize, {}},
-        {"100000 x 100000 in 1 KB", put32(put32(cut(plain, 1024), 18, 100000), 22, 100000), BmpCheck::BadSize,
+        {"100000 x 100000 in 1 KB",
+         put32(put32(cut(plain, 1024), 18, 100000), 22, 100000),
+         BmpCheck::BadSize,
          {}},
         // Forms the sheets do not use.
-        {"not a bitmap", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         BmpCheck::NotBmp, {}},
+        {"not a bitmap",
+         {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         BmpCheck::NotBmp,
+         {}},
         {"run-length 8 bits", MakeBmp(rle8), BmpCheck::Unsupported, {}},
         {"2 bits", MakeBmp(twoBit), BmpCheck::Unsupported, {}},
         {"two planes", MakeBmp(twoPlanes), BmpCheck::Unsupported, {}},
@@ -218,6 +225,9 @@ std::vector<SheetCase> SheetCases() {
 }
 
 void WriteTestFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    // A new file each time: writing over one in place makes some file systems flush it at once.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());

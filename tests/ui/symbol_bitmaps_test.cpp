@@ -61,9 +61,15 @@ QString MaskMismatch(const QImage& sheet, const QImage& mask) {
 }
 
 // Sheets just large enough for the test sets' symbols at zoom level z, of sizes unlike each other.
-int TerrainWidth(int z) { return 20 + 16 * z; }
-int TerrainHeight(int z) { return 18 + 16 * z; }
-int UnitSide(int z) { return 12 + 7 * z; }
+int TerrainWidth(int z) {
+    return 20 + 16 * z;
+}
+int TerrainHeight(int z) {
+    return 18 + 16 * z;
+}
+int UnitSide(int z) {
+    return 12 + 7 * z;
+}
 
 // The bits per pixel a BMP file declares.
 int BmpBitsPerPixel(const QString& file) {
@@ -163,9 +169,11 @@ private Q_SLOTS:
             SheetSize size;
             const SheetLoad result = bitmaps.LoadSheet(SymbolSheetKind::Unit, 0, PathOf(file), size);
             SheetSize headlessSize;
-            const SheetLoad headless = SymbolSheets().LoadSheet(SymbolSheetKind::Unit, 0, PathOf(file), headlessSize);
+            const SheetLoad headless =
+                SymbolSheets().LoadSheet(SymbolSheetKind::Unit, 0, PathOf(file), headlessSize);
             QVERIFY2(result == headless, c.what.c_str());
-            QVERIFY2(result == (c.result == BmpCheck::Ok ? SheetLoad::Loaded : SheetLoad::Unreadable), c.what.c_str());
+            QVERIFY2(result == (c.result == BmpCheck::Ok ? SheetLoad::Loaded : SheetLoad::Unreadable),
+                     c.what.c_str());
             if (result != SheetLoad::Loaded) continue;
             bitmaps.CommitSheets();
             const QImage& sheet = bitmaps.Sheet(SymbolSheetKind::Unit, 0);
@@ -214,7 +222,8 @@ private Q_SLOTS:
         QtSymbolBitmaps bitmaps;
         const std::vector<std::string> expected = {
             "Cannot read the symbol sheet " + sheetName.toStdString() + ".", followUp.toStdString()};
-        for (SymbolBitmaps* sheets : {static_cast<SymbolBitmaps*>(&bitmaps), static_cast<SymbolBitmaps*>(nullptr)}) {
+        for (SymbolBitmaps* sheets :
+             {static_cast<SymbolBitmaps*>(&bitmaps), static_cast<SymbolBitmaps*>(nullptr)}) {
             WriteTestSymbolSets(folder, "zunits");
             QFile out(dir_.filePath(sheetName));
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -236,8 +245,10 @@ private Q_SLOTS:
         WriteTestSymbolSets(folder, "zunits");
         for (int z = 0; z < 3; ++z) {
             const QString digit = QString::number(z + 1);
-            QVERIFY(MakeSheet(TerrainWidth(z), TerrainHeight(z)).save(dir_.filePath("qtnt-t" + digit + ".bmp"), "BMP"));
-            QVERIFY(MakeSheet(UnitSide(z), UnitSide(z) + 1).save(dir_.filePath("zunits-u" + digit + ".bmp"), "BMP"));
+            QVERIFY(MakeSheet(TerrainWidth(z), TerrainHeight(z))
+                        .save(dir_.filePath("qtnt-t" + digit + ".bmp"), "BMP"));
+            QVERIFY(MakeSheet(UnitSide(z), UnitSide(z) + 1)
+                        .save(dir_.filePath("zunits-u" + digit + ".bmp"), "BMP"));
         }
         QtSymbolBitmaps bitmaps;
         InstallSymbolBitmaps(&bitmaps);
