@@ -122,8 +122,6 @@ std::vector<SheetCase> SheetCases() {
         return b;
     };
     const std::vector<uint8_t> plain = MakeBmp({});
-    BmpSpec huge;
-    huge.width = huge.height = kLargestSheetSide;
     BmpSpec wideRow;
     wideRow.width = kLargestSheetSide;
     wideRow.height = 1;
@@ -197,7 +195,8 @@ std::vector<SheetCase> SheetCases() {
         {"last pixel byte missing", cut(plain, plain.size() - 1), BmpCheck::Truncated, {}},
         {"cut inside the palette", cut(MakeBmp(eightBit), eightBitPalette - 5), BmpCheck::Truncated, {}},
         {"pixels said to start past the end", put32(plain, 10, 1u << 30), BmpCheck::Truncated, {}},
-        {"a full-size sheet of 1 KB", cut(MakeBmp(huge), 1024), BmpCheck::Truncated, {}},
+        {"a full-size sheet of 1 KB", put32(put32(cut(plain, 1024), 18, kLargestSheetSide), 22, kLargestSheetSide),
+         BmpCheck::Truncated, {}},
         // Absurd sizes, with every pixel byte there.
         {"no columns", put32(plain, 18, 0), BmpCheck::BadSize, {}},
         {"no rows", put32(plain, 22, 0), BmpCheck::BadSize, {}},
