@@ -102,7 +102,7 @@ bool ReadTerrainType(Parser& p, TerrainType& t) {
            p.Int(t.moveCost, "a terrain type") && p.Int(t.defense, "a terrain type") && p.Int(t.spare, "a terrain type");
 }
 
-// A hex field of a unit or feature: a hex of the map, or none.
+// A hex field of a unit, feature, objective or map label: a hex of the map, or none.
 bool IsHexOrNone(int32_t hex, int32_t hexCount) { return hex == NoHex || (hex >= 0 && hex < hexCount); }
 
 // The numbers the file's records give each other must name records that exist.
@@ -125,6 +125,13 @@ bool CheckIndexes(Parser& p, const ScenarioContents& s) {
         const FeatureRecord& f = s.features[i];
         if (!p.Check(IsHexOrNone(f.hex, hexCount), "a camp's hex", "is off the map")) return false;
         if (!p.Check(f.symbol >= 0, "a camp's symbol", "is negative")) return false;
+    }
+    for (int32_t i = 1; i <= s.objectiveCount; ++i) {
+        if (!p.Check(IsHexOrNone(s.objectives[i].hex, hexCount), "an objective's hex", "is off the map"))
+            return false;
+    }
+    for (int32_t i = 1; i <= s.labelCount; ++i) {
+        if (!p.Check(IsHexOrNone(s.labels[i].hex, hexCount), "a map label's hex", "is off the map")) return false;
     }
     for (const HexRecord& h : s.hexes) {
         for (const int32_t layer : h.layers) {

@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "files/symbol_bitmaps.h"
 #include "files/symbol_sets.h"
 
 inline constexpr uint8_t kSymbolSetFormat = 252;
-// A rectangle's edges lie within 0 .. kLargestSheetEdge: no sheet is wider or taller than this.
-inline constexpr int32_t kLargestSheetEdge = 32767;
+// A rectangle's edges lie within 0 .. kLargestSheetEdge: no sheet is wider or taller than
+// kLargestSheetSide. Whether it lies within its own sheet is checked once the sheets are loaded.
+inline constexpr int32_t kLargestSheetEdge = kLargestSheetSide - 1;
 
 enum class SymbolSetSection { Terrain = 1, Unit = 2 };
 

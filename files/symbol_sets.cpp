@@ -5,6 +5,7 @@
 
 #include "files/file_bytes.h"
 #include "files/paths.h"
+#include "files/saved_game_format.h"
 #include "files/scenario_file.h"
 #include "files/symbol_bitmaps.h"
 #include "files/symbol_set_file.h"
@@ -53,25 +54,50 @@ bool ReadSetFile(SymbolSetSection section, const std::string& setName, const cha
     return false;
 }
 
+// The first symbol whose rectangle at zoom level z does not lie within a sheet of that size, or -1.
+int64_t SymbolOutsideSheet(const std::vector<SymbolRecord>& symbols, int32_t z, SheetSize sheet) {
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        const SymbolRecord& r = symbols[i];
+        if (r.left[z] < 0 || r.top[z] < 0 || r.right[z] >= sheet.width || r.bottom[z] >= sheet.height) {
+            return static_cast<int64_t>(i);
+        }
+    }
+    return -1;
+}
+
 // The three sheets of a set with their masks; the terrain masks are also written beside the sheets.
-bool LoadSheets(SymbolSheetKind kind, Progress& progress) {
+// A symbol drawn from outside its sheet refuses the set.
+bool LoadSheets(SymbolSheetKind kind, const std::vector<SymbolRecord>& symbols, Progress& progress) {
     const bool terrain = kind == SymbolSheetKind::Terrain;
-    const std::string stem = terrain ? std::string(kTerrainSetFileName) + "-t" : UnitSetName + "-u";
+    const std::string setName = terrain ? std::string(kTerrainSetFileName) : UnitSetName;
+    const std::string stem = setName + (terrain ? "-t" : "-u");
     for (int32_t z = 0; z < kSymbolZoomLevels; ++z) {
         const std::string digit = std::to_string(z + 1);
         const std::filesystem::path sheet = FindNoCase(SymbolSetDir, stem + digit + ".bmp");
-        switch (SymbolSheets().LoadSheet(kind, z, sheet)) {
+        SheetSize size;
+        switch (SymbolSheets().LoadSheet(kind, z, sheet, size)) {
             case SheetLoad::Loaded:
                 break;
             case SheetLoad::Unreadable:
                 Warn("Cannot read the symbol sheet " + sheet.filename().string() + ".");
+                Warn(terrain ? "Terrain File Load Error." : "Unit File Load Error.");
                 return false;
             case SheetLoad::NoSheetMemory:
                 Warn(terrain ? "Ter Sym Mem Allocation Error." : "Map Buffer Mem Allocation Error.");
+                Warn(terrain ? "Terrain File Load Error." : "Unit File Load Error.");
                 return false;
             case SheetLoad::NoMaskMemory:
                 Warn("Mask Map Buffer Mem Allocation Error.");
+                Warn(terrain ? "Terrain File Load Error." : "Unit File Load Error.");
                 return false;
+        }
+        const int64_t outside = SymbolOutsideSheet(symbols, z, size);
+        if (outside >= 0) {
+            Warn("The symbol set file " + FindNoCase(SymbolSetDir, setName + ".set").filename().string() +
+                 " cannot be used: " + (terrain ? "terrain" : "unit") + " symbol " + std::to_string(outside) +
+                 " lies outside the sheet " + sheet.filename().string() + ".");
+            Warn("SET File Load Error.");
+            return false;
         }
         if (terrain) {
             // Nothing reads the masks back: a scenario folder that cannot be written must not stop the
@@ -94,21 +120,21 @@ bool ReadSymbolSets(std::vector<SymbolRecord>& terrain, std::vector<SymbolRecord
         return false;
     }
     progress.Add(10);
+    // The name comes from the scenario and becomes the names of files: one of the scenario's folder
+    // and nothing else, as a saved game's scenario name.
+    if (!IsBareScenarioName(UnitSetName)) {
+        Warn("The unit symbol set \"" + UnitSetName + "\" is not a file of the scenario's folder.");
+        Warn("SET File Load Error.");
+        return false;
+    }
     if (!ReadSetFile(SymbolSetSection::Unit, UnitSetName, "Cannot open the symbol SET file.", units)) {
         Warn("SET File Load Error.");
         return false;
     }
     progress.Add(10);
-    if (!LoadSheets(SymbolSheetKind::Terrain, progress)) {
-        Warn("Terrain File Load Error.");
-        return false;
-    }
+    if (!LoadSheets(SymbolSheetKind::Terrain, terrain, progress)) return false;
     progress.Add(10);
-    if (!units.empty() && !LoadSheets(SymbolSheetKind::Unit, progress)) {
-        Warn("Unit File Load Error.");
-        return false;
-    }
-    return true;
+    return units.empty() || LoadSheets(SymbolSheetKind::Unit, units, progress);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ void NoteScenarioSymbolSets(const std::string& terrainSet, const std::string& un
 
 // The whole load of the two sets (from SymbolSetDir), their sheets and masks, writing the terrain
 // masks beside the sheets and moving the progress bar on from 10 to 100, then hiding it. Returns true
-// at once once the sets of the run are loaded. A failure shows its "Warning" boxes and changes nothing.
+// at once once the sets of the run are loaded. A unit set name that is not a bare file name of the
+// folder, and a symbol whose rectangle lies outside its sheet, refuse the sets. A failure shows its
+// "Warning" boxes and changes nothing.
 bool LoadSymbolSets();
 
 // Back to start-up: no sets, no names, nothing loaded. The sheets stay with their owner.

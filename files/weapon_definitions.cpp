@@ -36,15 +36,35 @@ void CopyName(char (&dest)[kWeaponNameRoom], std::string_view line) {
 template <typename Take>
 void ReadLines(std::istream& in, Take&& take) {
     std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > kLineRoom) line.resize(kLineRoom);
+    while (ReadDefinitionLine(in, line)) {
         if (!line.empty() && line[0] == '$') return;
         take(line);
     }
 }
 
 }  // namespace
+
+bool ReadDefinitionLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr || !in.good()) return false;
+    // One character more than the room is kept, so that a carriage return just past it still counts
+    // as the line's end.
+    line.reserve(kLineRoom + 1);
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() <= kLineRoom) line.push_back(static_cast<char>(c));
+    }
+    if (!any) {
+        in.setstate(std::ios::eofbit);
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kLineRoom) line.resize(kLineRoom);
+    return true;
+}
 
 void TrimTrailingSpaces(char* text) {
     size_t n = std::strlen(text);
@@ -72,35 +92,56 @@ CombatWeapon ParseCombatWeaponLine(std::string_view line) {
     return w;
 }
 
-void ReadMissileWeapons(std::istream& in) {
-    MissileWeaponCount = 0;
-    ReadLines(in, [](const std::string& line) {
-        if (MissileWeaponCount < kWeaponCapacity) MissileWeapons[MissileWeaponCount++] = ParseMissileWeaponLine(line);
+void ReadMissileWeapons(std::istream& in, MissileWeaponTable& out) {
+    out = MissileWeaponTable{};
+    ReadLines(in, [&out](const std::string& line) {
+        if (out.count < kWeaponCapacity) out.weapons[out.count++] = ParseMissileWeaponLine(line);
     });
+}
+
+void ReadCombatWeapons(std::istream& in, CombatWeaponTable& out) {
+    out = CombatWeaponTable{};
+    ReadLines(in, [&out](const std::string& line) {
+        if (out.count < kWeaponCapacity) out.weapons[out.count++] = ParseCombatWeaponLine(line);
+    });
+}
+
+void ReadMissileWeapons(std::istream& in) {
+    MissileWeaponTable table;
+    ReadMissileWeapons(in, table);
+    MissileWeapons = table.weapons;
+    MissileWeaponCount = table.count;
 }
 
 void ReadCombatWeapons(std::istream& in) {
-    CombatWeaponCount = 0;
-    ReadLines(in, [](const std::string& line) {
-        if (CombatWeaponCount < kWeaponCapacity) CombatWeapons[CombatWeaponCount++] = ParseCombatWeaponLine(line);
-    });
+    CombatWeaponTable table;
+    ReadCombatWeapons(in, table);
+    CombatWeapons = table.weapons;
+    CombatWeaponCount = table.count;
 }
 
 bool LoadWeaponDefinitions() {
-    std::ifstream missiles(ProgramPath("sysdefs", "MWEAP.DEF"));
-    if (!missiles.is_open()) {
+    MissileWeaponTable missiles;
+    std::ifstream missileFile(ProgramPath("sysdefs", "MWEAP.DEF"));
+    if (!missileFile.is_open()) {
         Ui().ShowSystemMessage("Missle Weapon Definition File Not Found", MessageTitle::Error);
         return false;
     }
-    ReadMissileWeapons(missiles);
-    missiles.close();
+    ReadMissileWeapons(missileFile, missiles);
+    missileFile.close();
 
-    std::ifstream combat(ProgramPath("sysdefs", "CWEAP.DEF"));
-    if (!combat.is_open()) {
+    CombatWeaponTable combat;
+    std::ifstream combatFile(ProgramPath("sysdefs", "CWEAP.DEF"));
+    if (!combatFile.is_open()) {
         Ui().ShowSystemMessage("Combat Weapon Definition File Not Found", MessageTitle::Error);
         return false;
     }
-    ReadCombatWeapons(combat);
+    ReadCombatWeapons(combatFile, combat);
+    // Both files are in: only now do the tables change.
+    MissileWeapons = missiles.weapons;
+    MissileWeaponCount = missiles.count;
+    CombatWeapons = combat.weapons;
+    CombatWeaponCount = combat.count;
     FillUnitClasses();
     return true;
 }

@@ -1,8 +1,8 @@
 #include "platform/qt_symbol_bitmaps.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,20 +37,24 @@ const QtSymbolBitmaps::Slot& QtSymbolBitmaps::At(const Slots& slots, SymbolSheet
     return slots[kind == SymbolSheetKind::Terrain ? 0 : 1].at(static_cast<size_t>(level));
 }
 
-SheetLoad QtSymbolBitmaps::LoadSheet(SymbolSheetKind kind, int32_t level, const std::filesystem::path& path) {
+SheetLoad QtSymbolBitmaps::LoadSheet(SymbolSheetKind kind, int32_t level, const std::filesystem::path& path,
+                                     SheetSize& size) {
     Slot& slot = At(pending_, kind, level);
     slot = Slot{};
-    // Read as a BMP whatever the content, as the headless check does; the reader also refuses
-    // pictures too large to allocate.
-    QImageReader reader(FileName(path), "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage picture;
-    if (!reader.read(&picture)) return SheetLoad::Unreadable;
+    // The core's check first, so that a sheet loads here exactly when it loads without windows; the
+    // decoder then reads what the check has measured.
+    std::vector<uint8_t> bytes;
+    SheetSize checked;
+    if (!ReadSheetFile(path, bytes, checked)) return SheetLoad::Unreadable;
+    const QImage picture = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+    if (picture.isNull() || picture.size() != QSize(checked.width, checked.height))
+        return SheetLoad::Unreadable;
     QImage sheet = picture.convertToFormat(QImage::Format_RGB16);
     if (sheet.isNull()) return SheetLoad::NoSheetMemory;
     QImage mask = BuildSymbolMask(sheet);
     if (mask.isNull()) return SheetLoad::NoMaskMemory;
     slot = Slot{std::move(sheet), std::move(mask), true};
+    size = checked;
     return SheetLoad::Loaded;
 }
 

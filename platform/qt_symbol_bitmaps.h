@@ -10,7 +10,9 @@
 
 class QtSymbolBitmaps : public SymbolBitmaps {
 public:
-    SheetLoad LoadSheet(SymbolSheetKind kind, int32_t level, const std::filesystem::path& path) override;
+    // Reads only sheets CheckBmpSheet accepts.
+    SheetLoad LoadSheet(SymbolSheetKind kind, int32_t level, const std::filesystem::path& path,
+                        SheetSize& size) override;
     bool WriteMask(SymbolSheetKind kind, int32_t level, const std::filesystem::path& path) override;
     void CommitSheets() override;
     void DiscardSheets() override;

@@ -265,6 +265,14 @@ TEST_F(ScenarioFileTest, RecordsNamingWhatDoesNotExistAreRefused) {
         {"negative strength", [](ScenarioContents& s) { s.units[4].men = -3; }, "a unit has a negative"},
         {"camp off the map", [](ScenarioContents& s) { s.features[1].hex = 5000; }, "a camp's hex"},
         {"terrain beyond the types", [](ScenarioContents& s) { s.hexes[7].layers[2] = 5; }, "a hex's terrain"},
+        {"objective off the map", [](ScenarioContents& s) { s.objectives[1].hex = kTestWidth * kTestHeight; },
+         "an objective's hex is off the map"},
+        {"objective on a negative hex", [](ScenarioContents& s) { s.objectives[1].hex = -1; },
+         "an objective's hex is off the map"},
+        {"map label off the map", [](ScenarioContents& s) { s.labels[2].hex = 4999; },
+         "a map label's hex is off the map"},
+        {"map label on a negative hex", [](ScenarioContents& s) { s.labels[1].hex = -256; },
+         "a map label's hex is off the map"},
         {"hex naming unit 7", [](ScenarioContents& s) { s.hexes[7].unit = 7; }, "a hex's unit"},
         {"hex naming camp 4", [](ScenarioContents& s) { s.hexes[7].feature = 4; }, "a hex's camp"},
         {"hex naming label 3", [](ScenarioContents& s) { s.hexes[7].label = 3; }, "a hex's label"},
@@ -379,6 +387,26 @@ TEST_F(LoadNewBattleTest, RefusedFileLeavesTheBattleOnShowAsItWas) {
     EXPECT_TRUE(ui->Called("ShowBattleDisplay 0"));
     EXPECT_TRUE(ui->Called("SetControlEnabled SaveGameFile 0"));
     EXPECT_FALSE(MapActive);
+}
+
+TEST_F(LoadNewBattleTest, ObjectiveOffTheMapRefusesTheScenarioAsAUnitOffTheMapDoes) {
+    for (const bool objective : {true, false}) {
+        SCOPED_TRACE(objective ? "objective" : "unit");
+        auto s = MakeTestScenario();
+        (objective ? s->objectives[1].hex : s->units[2].hex) = kTestWidth * kTestHeight;
+        ui->Clear();
+        EXPECT_FALSE(LoadNewBattle(WriteFile("ZAR001.k7s", WriteScenario(*s))));
+        const std::string why = objective ? "an objective's hex" : "a unit's hex";
+        EXPECT_EQ(ui->CallsStartingWith("ShowSystemMessage"),
+                  std::vector<std::string>{"ShowSystemMessage Warning|Could not read QTN 2 Battle file "
+                                           "ZAR001.k7s: " + why + " is off the map."});
+        EXPECT_FALSE(MapActive);
+    }
+    // No hex at all is allowed, as for units.
+    auto s = MakeTestScenario();
+    s->objectives[1].hex = NoHex;
+    s->labels[1].hex = NoHex;
+    EXPECT_TRUE(LoadNewBattle(WriteFile("ZAR001.k7s", WriteScenario(*s))));
 }
 
 TEST_F(LoadNewBattleTest, MissingFileSaysSo) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -176,12 +177,15 @@ public:
     ~RecordingBitmaps() override { InstallSymbolBitmaps(nullptr); }
 
     std::map<std::pair<SymbolSheetKind, int32_t>, SheetLoad> results;
+    std::map<std::pair<SymbolSheetKind, int32_t>, SheetSize> sizes;  // 100 x 100 unless given
     bool maskWritable = true;
     std::vector<std::string> calls;
 
-    SheetLoad LoadSheet(SymbolSheetKind kind, int32_t level, const fs::path& path) override {
+    SheetLoad LoadSheet(SymbolSheetKind kind, int32_t level, const fs::path& path, SheetSize& size) override {
         calls.push_back("load " + Name(kind, level) + " " + path.filename().string());
         const auto found = results.find({kind, level});
+        const auto sized = sizes.find({kind, level});
+        size = sized == sizes.end() ? SheetSize{100, 100} : sized->second;
         return found == results.end() ? SheetLoad::Loaded : found->second;
     }
     bool WriteMask(SymbolSheetKind kind, int32_t level, const fs::path& path) override {
@@ -349,6 +353,24 @@ TEST_F(LoadSymbolSetsTest, FileFailuresShowTheirBoxesAndChangeNothing) {
              replace("zunits-u1.bmp", Bytes{'G', 'I', 'F', '8', '9', 'a'});
          },
          {Warning("Cannot read the symbol sheet zunits-u1.bmp."), Warning("Unit File Load Error.")}},
+        {"terrain sheet short of its last byte",
+         [&] {
+             Bytes sheet = MakeTestBmp(34, 34, 0x40A040);
+             sheet.pop_back();
+             replace("qtnt-t2.bmp", sheet);
+         },
+         {Warning("Cannot read the symbol sheet qtnt-t2.bmp."), Warning("Terrain File Load Error.")}},
+        {"unit sheet of 100000 x 100000 pixels in 1 KB",
+         [&] {
+             Bytes sheet = MakeTestBmp(8, 8, 0xC02020);
+             sheet.resize(1024);
+             for (const size_t at : {18, 22}) {
+                 const Bytes huge = {0xA0, 0x86, 0x01, 0x00};  // 100000
+                 std::copy(huge.begin(), huge.end(), sheet.begin() + static_cast<std::ptrdiff_t>(at));
+             }
+             replace("zunits-u3.bmp", sheet);
+         },
+         {Warning("Cannot read the symbol sheet zunits-u3.bmp."), Warning("Unit File Load Error.")}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -407,6 +429,90 @@ TEST_F(LoadSymbolSetsTest, SheetFailuresShowTheirBoxesAndDiscardThePendingSheets
     }
 }
 
+TEST_F(LoadSymbolSetsTest, UnitSetNameMustBeAFileOfTheScenarioFolder) {
+    // Sets the names would reach if they were followed: one beside the scenario's folder, one at an
+    // absolute path.
+    const fs::path scenarioFolder = dir / "scenarios";
+    fs::create_directories(scenarioFolder);
+    WriteTestSymbolSets(scenarioFolder, "x");
+    WriteTestSymbolSets(dir, "x");
+    SymbolSetDir = scenarioFolder;
+    const std::string absolute = (dir / "x").string();
+    const std::string kNames[] = {"../x", absolute, "sub/x", "sub\\x",
+                                  "c:x",  "",       "x\ty",  std::string(96, 'x')};
+    for (const std::string& name : kNames) {
+        SCOPED_TRACE(name);
+        ClearSymbolSets();
+        NoteScenarioSymbolSets("qtnt", name);
+        SeedTables();
+        ui->Clear();
+        RecordingBitmaps bitmaps;
+        EXPECT_FALSE(LoadSymbolSets());
+        EXPECT_EQ(Messages(), (std::vector<std::string>{Warning("The unit symbol set \"" + name +
+                                                                "\" is not a file of the scenario's folder."),
+                                                        Warning("SET File Load Error.")}));
+        ExpectSeededTables();
+        EXPECT_EQ(bitmaps.calls, std::vector<std::string>{"discard"});
+    }
+    // The same set named as a file of the folder loads.
+    ClearSymbolSets();
+    NoteScenarioSymbolSets("qtnt", "x");
+    EXPECT_TRUE(LoadSymbolSets());
+    EXPECT_EQ(UnitSymbols, TestUnitSet().units);
+}
+
+TEST_F(LoadSymbolSetsTest, SymbolOutsideItsSheetRefusesTheSet) {
+    // At zoom level 1 the test terrain symbols reach column 24 and row 23; at zoom level 2 the unit
+    // symbols reach column 25 and row 23.
+    struct Case {
+        SymbolSheetKind kind;
+        int32_t level;
+        SheetSize size;
+        const char* outside;  // the message, or nullptr when the set loads
+    };
+    const Case kCases[] = {
+        {SymbolSheetKind::Terrain, 1, {25, 24}, nullptr},
+        {SymbolSheetKind::Terrain,
+         1,
+         {24, 24},
+         "The symbol set file qtnt.set cannot be used: terrain symbol 1 lies outside the sheet qtnt-t2.bmp."},
+        {SymbolSheetKind::Terrain,
+         1,
+         {25, 23},
+         "The symbol set file qtnt.set cannot be used: terrain symbol 2 lies outside the sheet qtnt-t2.bmp."},
+        {SymbolSheetKind::Unit, 2, {26, 24}, nullptr},
+        {SymbolSheetKind::Unit,
+         2,
+         {25, 24},
+         "The symbol set file zunits.set cannot be used: unit symbol 1 lies outside the sheet "
+         "zunits-u3.bmp."},
+        {SymbolSheetKind::Unit,
+         2,
+         {26, 23},
+         "The symbol set file zunits.set cannot be used: unit symbol 2 lies outside the sheet "
+         "zunits-u3.bmp."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.size.width) + " x " + std::to_string(c.size.height));
+        ClearSymbolSets();
+        NoteScenarioSymbolSets("qtnt", kUnitSet);
+        SeedTables();
+        ui->Clear();
+        RecordingBitmaps bitmaps;
+        bitmaps.sizes[{c.kind, c.level}] = c.size;
+        if (c.outside == nullptr) {
+            EXPECT_TRUE(LoadSymbolSets());
+            EXPECT_TRUE(Messages().empty());
+            continue;
+        }
+        EXPECT_FALSE(LoadSymbolSets());
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{Warning(c.outside), Warning("SET File Load Error.")}));
+        EXPECT_EQ(bitmaps.calls.back(), "discard");
+        ExpectSeededTables();
+    }
+}
+
 // A retry names the same sets, so the scenario reader lowers both reload flags; the sets must be
 // read all the same, since the failed load put nothing in the tables.
 TEST_F(LoadSymbolSetsTest, RetryAfterAFailedLoadReadsEverythingAgain) {
@@ -460,6 +566,32 @@ TEST_F(LoadSymbolSetsTest, SetFileCutAnywhereIsRefusedNamingIt) {
         }
         WriteTestFile(dir / name, whole);
     }
+}
+
+// --- The headless sheet check ----------------------------------------------------------------
+
+TEST(SymbolSheetCheckTest, RefusesCutAbsurdAndForeignSheets) {
+    const fs::path file =
+        fs::temp_directory_path() / ("varrowmark-sheet-" + std::to_string(::getpid()) + ".bmp");
+    for (const SheetCase& c : SheetCases()) {
+        SCOPED_TRACE(c.what);
+        SheetSize size{-1, -1};
+        EXPECT_EQ(CheckBmpSheet(c.bytes, size), c.result);
+        if (c.result == BmpCheck::Ok) {
+            EXPECT_EQ(size.width, c.size.width);
+            EXPECT_EQ(size.height, c.size.height);
+        }
+        WriteTestFile(file, c.bytes);
+        SheetSize loaded;
+        EXPECT_EQ(SymbolSheets().LoadSheet(SymbolSheetKind::Terrain, 0, file, loaded),
+                  c.result == BmpCheck::Ok ? SheetLoad::Loaded : SheetLoad::Unreadable);
+        if (c.result == BmpCheck::Ok) {
+            EXPECT_EQ(loaded.width, c.size.width);
+        }
+    }
+    fs::remove(file);
+    SheetSize size;
+    EXPECT_EQ(SymbolSheets().LoadSheet(SymbolSheetKind::Unit, 2, file, size), SheetLoad::Unreadable);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -141,6 +142,58 @@ TEST_F(WeaponDefinitionsTest, MissileFileLines) {
             EXPECT_STREQ(MissileWeapons[i].name, c.names[i].c_str()) << i;
         }
     }
+}
+
+// Gives `length` characters of 'x' without a line end, then `tail`, without ever holding them all.
+class LongLineBuffer : public std::streambuf {
+public:
+    LongLineBuffer(size_t length, std::string tail) : left_(length), tail_(std::move(tail)) {
+        chunk_.assign(4096, 'x');
+    }
+
+protected:
+    int_type underflow() override {
+        if (left_ > 0) {
+            const size_t n = std::min(left_, chunk_.size());
+            left_ -= n;
+            setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+        } else if (!tailGiven_) {
+            tailGiven_ = true;
+            setg(tail_.data(), tail_.data(), tail_.data() + tail_.size());
+        } else {
+            return traits_type::eof();
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    size_t left_;
+    std::string tail_;
+    std::string chunk_;
+    bool tailGiven_ = false;
+};
+
+TEST_F(WeaponDefinitionsTest, OversizedLineIsPassedOverWithoutBeingKept) {
+    // 16 MB of one line, then a weapon: the reader keeps 80 characters of the first, never the rest.
+    LongLineBuffer buffer(16u << 20, "\n" + std::string(kBow) + "\r\n$\n");
+    std::istream in(&buffer);
+    std::string line;
+    ASSERT_TRUE(ReadDefinitionLine(in, line));
+    EXPECT_EQ(line, std::string(79, 'x'));
+    EXPECT_LT(line.capacity(), 1024u);
+    ASSERT_TRUE(ReadDefinitionLine(in, line));
+    EXPECT_EQ(line, kBow);
+    ASSERT_TRUE(ReadDefinitionLine(in, line));
+    EXPECT_EQ(line, "$");
+    EXPECT_FALSE(ReadDefinitionLine(in, line));
+
+    LongLineBuffer again(16u << 20, "\n" + std::string(kBow) + "\n$\n");
+    std::istream file(&again);
+    ReadMissileWeapons(file);
+    ASSERT_EQ(MissileWeaponCount, 2);
+    EXPECT_STREQ(MissileWeapons[0].name, "xxxxxxxxxxxxxx");
+    EXPECT_STREQ(MissileWeapons[1].name, "Bow");
+    EXPECT_EQ(MissileWeapons[1].firePower, 6);
 }
 
 TEST_F(WeaponDefinitionsTest, CarriageReturnNeverReachesAField) {
@@ -310,13 +363,50 @@ TEST_F(WeaponFilesTest, MissingMissileFileStopsBeforeTheCombatFile) {
     EXPECT_EQ(UnitClassCount, 0);
 }
 
-TEST_F(WeaponFilesTest, MissingCombatFileKeepsTheMissileWeapons) {
+// A failed load changes neither table (nor the unit classes): the weapons of a battle come from one
+// pair of files.
+TEST_F(WeaponFilesTest, FailedLoadLeavesBothTablesAsTheyWere) {
+    struct Case {
+        const char* what;
+        const char* missing;
+        const char* message;
+    };
+    const Case kCases[] = {
+        {"no combat file", "CWEAP.DEF", "ShowSystemMessage Error|Combat Weapon Definition File Not Found"},
+        {"no missile file", "MWEAP.DEF", "ShowSystemMessage Error|Missle Weapon Definition File Not Found"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ClearWeaponTables();
+        WriteFile("sysdefs", "MWEAP.DEF", MissileFile());
+        WriteFile("sysdefs", "CWEAP.DEF", CombatFile());
+        ASSERT_TRUE(LoadWeaponDefinitions());
+        UnitClasses[2].value = 99;  // a mark the classes' refill would wipe
+        const auto missiles = MissileWeapons;
+        const auto combat = CombatWeapons;
+
+        // Other weapons in the file that is still there: none of them may come in.
+        WriteFile("sysdefs", "MWEAP.DEF", std::string(kBow) + "\n$\n");
+        WriteFile("sysdefs", "CWEAP.DEF", std::string(kLance) + "\n$\n");
+        fs::remove(folder / "sysdefs" / c.missing);
+        ui->Clear();
+        EXPECT_FALSE(LoadWeaponDefinitions());
+        EXPECT_EQ(SystemMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(MissileWeaponCount, 5);
+        EXPECT_EQ(std::memcmp(&MissileWeapons, &missiles, sizeof missiles), 0);
+        EXPECT_EQ(CombatWeaponCount, 2);
+        EXPECT_EQ(std::memcmp(&CombatWeapons, &combat, sizeof combat), 0);
+        EXPECT_EQ(UnitClasses[2].value, 99);
+    }
+}
+
+TEST_F(WeaponFilesTest, MissingCombatFileAtStartUpLeavesTheTablesEmpty) {
     WriteFile("sysdefs", "MWEAP.DEF", MissileFile());
     EXPECT_FALSE(LoadWeaponDefinitions());
     EXPECT_EQ(SystemMessages(),
               std::vector<std::string>{"ShowSystemMessage Error|Combat Weapon Definition File Not Found"});
-    EXPECT_EQ(MissileWeaponCount, 5);
-    EXPECT_STREQ(MissileWeapons[kMissileCarbine].name, "Carbine");
+    EXPECT_EQ(MissileWeaponCount, 0);
+    EXPECT_STREQ(MissileWeapons[kMissileCarbine].name, "");
     EXPECT_EQ(CombatWeaponCount, 0);
     EXPECT_EQ(UnitClassCount, 0);
     EXPECT_STREQ(UnitClasses[0].name, "");

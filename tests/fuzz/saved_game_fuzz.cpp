@@ -1,55 +1,57 @@
-// Feeds arbitrary bytes to the saved-game reader, as a file of the fuzz battle. A file it accepts must
-// be a battle the writer can save and the reader accept again, giving the same tables and state.
+// Feeds arbitrary bytes to the saved-game loader through the headless interface, as a saved game
+// (LoadGameFile) and as the play-by-e-mail file (LoadGameFile with pbem, then SaveGame(true), the
+// path of a play-by-e-mail battle), against the two fuzz battles of the scenarios folder. Both paths
+// must accept the same files; a refused file must leave the battle on show as it was; an accepted one
+// must save, load again and save again to the same bytes.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
+#include "files/file_bytes.h"
+#include "files/saved_game.h"
 #include "files/saved_game_format.h"
-#include "fuzz_battle.h"
+#include "fuzz_folder.h"
+#include "model/battle_state.h"
 
 namespace {
 
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// What a save of the battle on show would hold.
+std::vector<uint8_t> BattleOnShow() {
+    auto state = std::make_unique<SavedGameState>();
+    CaptureSavedGameState(*state);
+    return EncodeSavedGame(ScenarioPath.filename().string(), *state);
 }
 
-bool Read(std::span<const uint8_t> bytes, SavedGameHeader& header, ScenarioContents& scenario,
-          SavedGameState& state) {
-    std::string error;
-    return ParseSavedGameHeader(bytes, header, error) &&
-           ParseSavedGameBody(bytes, header, scenario, state, error);
+std::vector<uint8_t> SavedPbemFile() {
+    if (!SaveGame(true)) __builtin_trap();
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(PbemFilePath(), bytes)) __builtin_trap();
+    return bytes;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::unique_ptr<ScenarioContents> battle = MakeFuzzScenario();
-    auto scenario = std::make_unique<ScenarioContents>(*battle);
-    auto state = std::make_unique<SavedGameState>();
-    SavedGameHeader header;
-    if (!Read(std::span<const uint8_t>(data, size), header, *scenario, *state)) return 0;
-    if (state->replayLogCount < 0 || state->replayLogCount > kReplayLogRoom) __builtin_trap();
+    static FuzzFolder folder;
+    static const bool started = LoadNewBattle(folder.Scenarios() / kFuzzScenarioName);
+    if (!started) __builtin_trap();
 
-    auto committed = std::make_unique<ScenarioContents>(*scenario);
-    CommitScenario(*committed);
-    CommitSavedGameState(*state);
-    auto written = std::make_unique<SavedGameState>();
-    CaptureSavedGameState(*written);
-    const std::vector<uint8_t> again = EncodeSavedGame(header.scenarioName, *written);
+    const std::filesystem::path saved = folder.SavedGames() / "fuzz.gme";
+    FuzzFolder::Write(saved, {data, size});
+    const std::vector<uint8_t> before = BattleOnShow();
+    const bool loaded = LoadGameFile(saved, false);
+    if (!loaded && BattleOnShow() != before) __builtin_trap();
 
-    auto scenarioAgain = std::make_unique<ScenarioContents>(*battle);
-    auto stateAgain = std::make_unique<SavedGameState>();
-    SavedGameHeader headerAgain;
-    if (!Read(again, headerAgain, *scenarioAgain, *stateAgain)) __builtin_trap();
-    if (!SameBytes(*state, *stateAgain) || !SameBytes(scenario->units, scenarioAgain->units) ||
-        !SameBytes(scenario->features, scenarioAgain->features) ||
-        std::memcmp(scenario->hexes.data(), scenarioAgain->hexes.data(),
-                    scenario->hexes.size() * sizeof(HexRecord)))
-        __builtin_trap();
+    FuzzFolder::Write(PbemFilePath(), {data, size});
+    if (LoadGameFile(PbemFilePath(), true) != loaded) __builtin_trap();
+    if (!loaded) return 0;
+    if (ReplayLogCount < 0 || ReplayLogCount > kReplayLogRoom) __builtin_trap();
+
+    const std::vector<uint8_t> written = SavedPbemFile();
+    if (!LoadGameFile(PbemFilePath(), true)) __builtin_trap();
+    if (SavedPbemFile() != written) __builtin_trap();
     return 0;
 }

@@ -60,6 +60,17 @@ QString MaskMismatch(const QImage& sheet, const QImage& mask) {
     return {};
 }
 
+// Sheets just large enough for the test sets' symbols at zoom level z, of sizes unlike each other.
+int TerrainWidth(int z) {
+    return 20 + 16 * z;
+}
+int TerrainHeight(int z) {
+    return 18 + 16 * z;
+}
+int UnitSide(int z) {
+    return 12 + 7 * z;
+}
+
 // The bits per pixel a BMP file declares.
 int BmpBitsPerPixel(const QString& file) {
     QFile in(file);
@@ -92,7 +103,10 @@ private Q_SLOTS:
         QVERIFY(picture.save(file, "BMP"));
 
         QtSymbolBitmaps bitmaps;
-        QCOMPARE(bitmaps.LoadSheet(SymbolSheetKind::Unit, 1, PathOf(file)), SheetLoad::Loaded);
+        SheetSize size;
+        QCOMPARE(bitmaps.LoadSheet(SymbolSheetKind::Unit, 1, PathOf(file), size), SheetLoad::Loaded);
+        QCOMPARE(size.width, 7);
+        QCOMPARE(size.height, 5);
         QVERIFY(bitmaps.Sheet(SymbolSheetKind::Unit, 1).isNull());  // pending until committed
         bitmaps.CommitSheets();
 
@@ -130,9 +144,10 @@ private Q_SLOTS:
         }
 
         QtSymbolBitmaps bitmaps;
-        QCOMPARE(bitmaps.LoadSheet(SymbolSheetKind::Terrain, 0, PathOf(good)), SheetLoad::Loaded);
+        SheetSize size;
+        QCOMPARE(bitmaps.LoadSheet(SymbolSheetKind::Terrain, 0, PathOf(good), size), SheetLoad::Loaded);
         bitmaps.CommitSheets();
-        QCOMPARE(bitmaps.LoadSheet(SymbolSheetKind::Terrain, 0, PathOf(bad)), SheetLoad::Unreadable);
+        QCOMPARE(bitmaps.LoadSheet(SymbolSheetKind::Terrain, 0, PathOf(bad), size), SheetLoad::Unreadable);
         QVERIFY(
             !bitmaps.WriteMask(SymbolSheetKind::Terrain, 0, PathOf(dir_.filePath(QStringLiteral("m.bmp")))));
         bitmaps.DiscardSheets();
@@ -140,13 +155,100 @@ private Q_SLOTS:
         QCOMPARE(bitmaps.Sheet(SymbolSheetKind::Terrain, 0).size(), QSize(4, 4));
     }
 
+    // The table the headless check is tested against: the images refuse exactly what it refuses, and
+    // what both load has the size the check measured.
+    void sheetsLoadExactlyWhenTheHeadlessCheckAcceptsThem() {
+        const QString file = dir_.filePath(QStringLiteral("case.bmp"));
+        for (const SheetCase& c : SheetCases()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<qint64>(c.bytes.size()));
+            out.close();
+
+            QtSymbolBitmaps bitmaps;
+            SheetSize size;
+            const SheetLoad result = bitmaps.LoadSheet(SymbolSheetKind::Unit, 0, PathOf(file), size);
+            SheetSize headlessSize;
+            const SheetLoad headless =
+                SymbolSheets().LoadSheet(SymbolSheetKind::Unit, 0, PathOf(file), headlessSize);
+            QVERIFY2(result == headless, c.what.c_str());
+            QVERIFY2(result == (c.result == BmpCheck::Ok ? SheetLoad::Loaded : SheetLoad::Unreadable),
+                     c.what.c_str());
+            if (result != SheetLoad::Loaded) continue;
+            bitmaps.CommitSheets();
+            const QImage& sheet = bitmaps.Sheet(SymbolSheetKind::Unit, 0);
+            QVERIFY2(sheet.size() == QSize(c.size.width, c.size.height), c.what.c_str());
+            QVERIFY2(size.width == c.size.width && size.height == c.size.height, c.what.c_str());
+            QVERIFY2(sheet.format() == QImage::Format_RGB16, c.what.c_str());
+        }
+    }
+
+    // What the check adds to the decoder's own refusals: Qt reads these, and the sheets must not.
+    void checkRefusesSheetsTheDecoderWouldTakeAsTheyCome() {
+        for (const SheetCase& c : SheetCases()) {
+            if (c.what != "last pixel byte missing" && c.what != "top-down rows") continue;
+            QVERIFY2(!QImage::fromData(c.bytes.data(), static_cast<int>(c.bytes.size()), "BMP").isNull(),
+                     c.what.c_str());
+            SheetSize size;
+            QVERIFY2(CheckBmpSheet(c.bytes, size) != BmpCheck::Ok, c.what.c_str());
+        }
+    }
+
+    void truncatedOrAbsurdSheetStopsTheLoadWithTheImagesAsWithout_data() {
+        QTest::addColumn<QString>("sheetName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("followUp");
+        for (const SheetCase& c : SheetCases()) {
+            if (c.what == "last pixel byte missing" || c.what == "a full-size sheet of 1 KB") {
+                QTest::newRow(c.what.c_str()) << QStringLiteral("qtnt-t2.bmp")
+                                              << QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
+                                                            static_cast<qsizetype>(c.bytes.size()))
+                                              << QStringLiteral("Terrain File Load Error.");
+            }
+            if (c.what == "100000 x 100000 in 1 KB" || c.what == "negative width") {
+                QTest::newRow(c.what.c_str()) << QStringLiteral("zunits-u3.bmp")
+                                              << QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
+                                                            static_cast<qsizetype>(c.bytes.size()))
+                                              << QStringLiteral("Unit File Load Error.");
+            }
+        }
+    }
+
+    void truncatedOrAbsurdSheetStopsTheLoadWithTheImagesAsWithout() {
+        QFETCH(QString, sheetName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, followUp);
+        const std::filesystem::path folder = PathOf(dir_.path());
+        QtSymbolBitmaps bitmaps;
+        const std::vector<std::string> expected = {
+            "Cannot read the symbol sheet " + sheetName.toStdString() + ".", followUp.toStdString()};
+        for (SymbolBitmaps* sheets :
+             {static_cast<SymbolBitmaps*>(&bitmaps), static_cast<SymbolBitmaps*>(nullptr)}) {
+            WriteTestSymbolSets(folder, "zunits");
+            QFile out(dir_.filePath(sheetName));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+            out.close();
+            InstallSymbolBitmaps(sheets);
+            MessageLog log;
+            ClearSymbolSets();
+            SymbolSetDir = folder;
+            NoteScenarioSymbolSets("qtnt", "zunits");
+            QVERIFY(!LoadSymbolSets());
+            QVERIFY(log.messages == expected);
+            QVERIFY(!SymbolSetsLoaded);
+        }
+    }
+
     void firstBattleWritesTheTerrainMasksBesideTheSheets() {
         const std::filesystem::path folder = PathOf(dir_.path());
         WriteTestSymbolSets(folder, "zunits");
         for (int z = 0; z < 3; ++z) {
             const QString digit = QString::number(z + 1);
-            QVERIFY(MakeSheet(20 + z, 10 + z).save(dir_.filePath("qtnt-t" + digit + ".bmp"), "BMP"));
-            QVERIFY(MakeSheet(12, 12 * (z + 1)).save(dir_.filePath("zunits-u" + digit + ".bmp"), "BMP"));
+            QVERIFY(MakeSheet(TerrainWidth(z), TerrainHeight(z))
+                        .save(dir_.filePath("qtnt-t" + digit + ".bmp"), "BMP"));
+            QVERIFY(MakeSheet(UnitSide(z), UnitSide(z) + 1)
+                        .save(dir_.filePath("zunits-u" + digit + ".bmp"), "BMP"));
         }
         QtSymbolBitmaps bitmaps;
         InstallSymbolBitmaps(&bitmaps);
@@ -159,11 +261,11 @@ private Q_SLOTS:
         for (int z = 0; z < 3; ++z) {
             const QString mask = dir_.filePath("qtnt-x" + QString::number(z + 1) + ".bmp");
             QCOMPARE(BmpBitsPerPixel(mask), 4);
-            const QString mismatch = MaskMismatch(MakeSheet(20 + z, 10 + z), QImage(mask));
+            const QString mismatch = MaskMismatch(MakeSheet(TerrainWidth(z), TerrainHeight(z)), QImage(mask));
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
             QCOMPARE(bitmaps.Sheet(SymbolSheetKind::Unit, z).depth(), 16);
-            QCOMPARE(bitmaps.Sheet(SymbolSheetKind::Unit, z).size(), QSize(12, 12 * (z + 1)));
-            QCOMPARE(bitmaps.Mask(SymbolSheetKind::Unit, z).size(), QSize(12, 12 * (z + 1)));
+            QCOMPARE(bitmaps.Sheet(SymbolSheetKind::Unit, z).size(), QSize(UnitSide(z), UnitSide(z) + 1));
+            QCOMPARE(bitmaps.Mask(SymbolSheetKind::Unit, z).size(), QSize(UnitSide(z), UnitSide(z) + 1));
         }
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("zunits-x*")}).size(), 0);
     }
