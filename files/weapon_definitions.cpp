@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "files/file_bytes.h"
 #include "files/paths.h"
 #include "model/game_ui.h"
 
@@ -122,7 +123,10 @@ void ReadCombatWeapons(std::istream& in) {
 
 bool LoadWeaponDefinitions() {
     MissileWeaponTable missiles;
-    std::ifstream missileFile(ProgramPath("sysdefs", "MWEAP.DEF"));
+    // Only a regular file is opened, so a FIFO or device in its place cannot hold up the start.
+    const std::filesystem::path missilePath = ProgramPath("sysdefs", "MWEAP.DEF");
+    std::ifstream missileFile;
+    if (IsReadableRegularFile(missilePath)) missileFile.open(missilePath);
     if (!missileFile.is_open()) {
         Ui().ShowSystemMessage("Missle Weapon Definition File Not Found", MessageTitle::Error);
         return false;
@@ -131,7 +135,9 @@ bool LoadWeaponDefinitions() {
     missileFile.close();
 
     CombatWeaponTable combat;
-    std::ifstream combatFile(ProgramPath("sysdefs", "CWEAP.DEF"));
+    const std::filesystem::path combatPath = ProgramPath("sysdefs", "CWEAP.DEF");
+    std::ifstream combatFile;
+    if (IsReadableRegularFile(combatPath)) combatFile.open(combatPath);
     if (!combatFile.is_open()) {
         Ui().ShowSystemMessage("Combat Weapon Definition File Not Found", MessageTitle::Error);
         return false;

@@ -9,6 +9,7 @@
 
 #include "files/saved_game.h"
 #include "model/battle_state.h"
+#include "support/fifo_wait.h"
 #include "support/saved_game_fixture.h"
 
 namespace {

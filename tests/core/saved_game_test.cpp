@@ -15,6 +15,7 @@
 #include "model/battle_state.h"
 #include "rules/replay_log.h"
 #include "support/battle_snapshot.h"
+#include "support/fifo_wait.h"
 #include "support/saved_game_fixture.h"
 #include "support/test_scenario.h"
 

@@ -1,6 +1,7 @@
 #include "files/weapon_definitions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "files/paths.h"
+#include "support/fifo_wait.h"
 #include "support/fixture_map.h"
 
 namespace {
@@ -364,6 +366,19 @@ TEST_F(WeaponFilesTest, MissingMissileFileStopsBeforeTheCombatFile) {
 }
 
 // A failed load changes neither table (nor the unit classes): the weapons of a battle come from one
+// A FIFO in a definition file's place is no definition file: the start-up never waits on it.
+TEST_F(WeaponFilesTest, DefinitionFileThatIsAFifoIsNotFoundAtOnce) {
+    fs::create_directories(folder / "sysdefs");
+    const fs::path fifo = folder / "sysdefs" / "MWEAP.DEF";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile("sysdefs", "CWEAP.DEF", CombatFile());
+    bool loaded = true;
+    ASSERT_TRUE(ReturnsWithoutWaiting(fifo, [&loaded] { loaded = LoadWeaponDefinitions(); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(SystemMessages(),
+              std::vector<std::string>{"ShowSystemMessage Error|Missle Weapon Definition File Not Found"});
+}
+
 // pair of files.
 TEST_F(WeaponFilesTest, FailedLoadLeavesBothTablesAsTheyWere) {
     struct Case {

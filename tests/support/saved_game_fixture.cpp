@@ -1,11 +1,6 @@
 #include "support/saved_game_fixture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <fstream>
-#include <future>
 #include <iterator>
 
 #include "files/paths.h"
@@ -171,19 +166,6 @@ fs::path SavedGameTest::SaveAs(const std::string& name) {
     ui->filesToSave.push_back(path.string());
     EXPECT_TRUE(SaveGameAs());
     return path;
-}
-
-bool SavedGameTest::ReturnsWithoutWaiting(const fs::path& fifo, const std::function<void()>& read) {
-    auto done = std::async(std::launch::async, read);
-    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
-        done.get();
-        return true;
-    }
-    // A reader is waiting, so this end opens at once; closing it gives that reader the end of the file.
-    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) ::close(fd);
-    done.get();
-    return false;
 }
 
 void SavedGameTest::WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,6 @@ protected:
 
     // The battle on show saved under `name` in the saved-games folder, through Save Game As.
     std::filesystem::path SaveAs(const std::string& name);
-
-    // Runs `read` and answers whether it came back within a few seconds. A read that waits on the FIFO
-    // `fifo` is then let go by opening the other end, so that a failing test still ends.
-    static bool ReturnsWithoutWaiting(const std::filesystem::path& fifo, const std::function<void()>& read);
 
     static void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
     static std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
