@@ -104,8 +104,8 @@ TEST_F(BattalionMovementOrdersTest, EscapeMountsEveryBandOnFootBeforeItRidesForT
     EXPECT_EQ(Units[8].hex, HexAt(26, 86));
     // Band 1 mounts and then moves as a rider (sound 12, not 20 on foot).
     EXPECT_EQ(ui->CallsStartingWith("PlaySoundEffect"),
-              (std::vector<std::string>{"PlaySoundEffect 32 1", "PlaySoundEffect 12 1", "PlaySoundEffect 12 1",
-                                        "PlaySoundEffect 32 1"}));
+              (std::vector<std::string>{"PlaySoundEffect 32 1", "PlaySoundEffect 12 1",
+                                        "PlaySoundEffect 12 1", "PlaySoundEffect 32 1"}));
 }
 
 // Unit 4 stands east of the leader, next to him by the stepping walk; units 5 and 6 close on him.
