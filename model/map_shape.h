@@ -38,7 +38,7 @@ inline HexPlace PlaceOfHex(int32_t hex) {
 }
 
 // True for a hex of the map in the first or last row or column.
-inline bool IsBorderHex(int32_t hex) {
+inline bool IsOnMapBorder(int32_t hex) {
     map_shape_detail::Follow();
     return map_shape_detail::borders[static_cast<size_t>(hex)] != 0;
 }
