@@ -51,9 +51,13 @@ NeighbourList ListNeighbours(int32_t hex) {
 
 int32_t NeighbourDirection(int32_t a, int32_t b) {
     if (!IsMapHex(a) || !IsMapHex(b)) return 0;
+    // No neighbour lies more than a row and a hex away in number.
+    const int32_t delta = b - a;
+    const int32_t reach = std::abs(MapWidth) + 1;
+    if (delta > reach || delta < -reach) return 0;
     const bool oddRow = (PlaceOfHex(a).row & 1) != 0;
     for (int32_t d = 1; d <= 6; ++d) {
-        if (a + NeighbourOffset(d, oddRow) == b) return d;
+        if (NeighbourOffset(d, oddRow) == delta) return d;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "model/terrain_facts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/hexes.h"
@@ -19,7 +20,7 @@ int32_t Count = 0;
 
 const HexTerrainFacts* MapTerrainFacts() {
     if (Known && Generation == HexArrayGeneration && Width == MapWidth && Height == MapHeight &&
-        Count == HexCount && Facts.size() == Hexes.size()) {
+        Count == HexCount) {
         return Facts.data();
     }
     Known = true;
@@ -27,8 +28,8 @@ const HexTerrainFacts* MapTerrainFacts() {
     Width = MapWidth;
     Height = MapHeight;
     Count = HexCount;
-    const int32_t n = HexCount > 0 && Hexes.size() >= static_cast<size_t>(HexCount) ? HexCount : 0;
-    Facts.assign(static_cast<size_t>(n), HexTerrainFacts{});
+    Facts.assign(static_cast<size_t>(HexCount > 0 ? HexCount : 0), HexTerrainFacts{1, 0, 0});
+    const auto n = static_cast<int32_t>(std::min(Facts.size(), Hexes.size()));
     for (int32_t hex = 0; hex < n; ++hex) {
         HexTerrainFacts& f = Facts[static_cast<size_t>(hex)];
         f.elevation = HexElevation(hex);

@@ -8,7 +8,6 @@
 #include "model/features.h"
 #include "model/hex_geometry.h"
 #include "model/hexes.h"
-#include "model/map_shape.h"
 #include "model/terrain_facts.h"
 #include "model/terrain_queries.h"
 #include "model/unit_queries.h"
@@ -21,26 +20,26 @@ namespace {
 constexpr int32_t kUnreached = INT32_MAX;
 
 // What the search reads of a hex, for the mover of the range it was gathered in.
-constexpr uint8_t kClosed = 1;      // never entered: border or impassable, a camp or herd, an enemy
-                                    // unit, or an enemy zone the mover may not enter at all
+constexpr uint8_t kClosed = 1;  // never entered: border or impassable, a camp or herd, an enemy
+                                // unit, or an enemy zone the mover may not enter at all
 constexpr uint8_t kEnemyZone = 2;
 constexpr uint8_t kEnemyOn = 4;     // a unit of another side stands on it
 constexpr uint8_t kHasFeature = 8;  // a camp or herd
 constexpr uint8_t kHasCamp = 16;
-constexpr uint8_t kNoUnit = 32;     // the unit field is 0
+constexpr uint8_t kNoUnit = 32;  // the unit field is 0
 constexpr uint8_t kOddRow = 64;
 
 // What the search has found of a hex.
-constexpr uint8_t kDirection = 7;      // start direction of the cheapest path, the highest of a tie
-constexpr uint8_t kSettled = 8;        // its cost is final
-constexpr uint8_t kTargetKnown = 16;   // its neighbours have been looked at for an attack target
-constexpr uint8_t kTargetNear = 32;    // and one was found
+constexpr uint8_t kDirection = 7;     // start direction of the cheapest path, the highest of a tie
+constexpr uint8_t kSettled = 8;       // its cost is final
+constexpr uint8_t kTargetKnown = 16;  // its neighbours have been looked at for an attack target
+constexpr uint8_t kTargetNear = 32;   // and one was found
 
 struct HexState {
     uint32_t stamp;  // the range the rest was gathered for
     int32_t cost;    // cheapest points found so far, kUnreached
     int32_t elevation;
-    int16_t entry;   // points to enter it without climbing: all of HexEntryCost but the climb
+    int16_t entry;  // points to enter it without climbing: all of HexEntryCost but the climb
     uint8_t flags;
     uint8_t found;
 };
@@ -109,8 +108,8 @@ void BeginRange(int32_t unit) {
     m.turnStartHex = u.turnStartHex;
     const bool supply = u.unitType == kTypeSupply;
     const bool gatling = IsGatling(unit);
-    m.zonesClosed = u.turnStartZoc != 0 || u.attacked != 0 || supply || gatling || u.status == kStatusRouted ||
-                    u.status == kStatusBroken;
+    m.zonesClosed = u.turnStartZoc != 0 || u.attacked != 0 || supply || gatling ||
+                    u.status == kStatusRouted || u.status == kStatusBroken;
     const int32_t dismounted = u.dismounted != 0 ? 1 : 0;
     const int32_t gatlingPoint = gatling ? 1 : 0;
     m.fixedCost = supply && dismounted != 0 ? 999 + dismounted + gatlingPoint : 0;
@@ -218,7 +217,8 @@ void Gather(int32_t hex, HexState& s) {
         const int32_t step = StepCost(hex, here, n, s, left);
         if (step > 0) Offer(n, s, here.cost + step, direction);
     }
-    const bool target = (near & kEnemyOn) != 0 || (Current.side == kSideCavalry && (firstFeature & kHasCamp) != 0);
+    const bool target =
+        (near & kEnemyOn) != 0 || (Current.side == kSideCavalry && (firstFeature & kHasCamp) != 0);
     here.found |= static_cast<uint8_t>(kTargetKnown | (target ? kTargetNear : 0));
 }
 
@@ -303,7 +303,8 @@ bool SearchMoveRange(int32_t unit) {
     for (const int32_t hex : Reached) {
         HexState& s = States[static_cast<size_t>(hex)];
         int32_t mark = s.found & kDirection;
-        if (attacks && (s.flags & kNoUnit) != 0 && s.cost < mps && HasAttackTarget(hex, s)) mark += kAttackMark;
+        const bool canAttack = attacks && (s.flags & kNoUnit) != 0 && s.cost < mps;
+        if (canAttack && HasAttackTarget(hex, s)) mark += kAttackMark;
         HexRecord& h = Hexes[static_cast<size_t>(hex)];
         h.moveMark = mark;
         h.pathCost = s.cost;
@@ -313,8 +314,8 @@ bool SearchMoveRange(int32_t unit) {
 }
 
 void ClearSearchedRange() {
-    const bool sameArray = MarkedKnown && MarkedGeneration == HexArrayGeneration && MarkedHexCount == HexCount &&
-                           Hexes.size() == static_cast<size_t>(HexCount);
+    const bool sameArray = MarkedKnown && MarkedGeneration == HexArrayGeneration &&
+                           MarkedHexCount == HexCount && Hexes.size() == static_cast<size_t>(HexCount);
     if (!sameArray) {
         ClearWholeRange();
         return;

@@ -49,7 +49,9 @@ std::vector<uint32_t> AffectedPass;
 std::vector<int32_t> Affected;
 uint32_t Pass = 0;
 
-int32_t FacingOf(const UnitRecord& u) { return (u.symbol & 1) == 0 ? kFacingEast : kFacingWest; }  // GetFacing
+int32_t FacingOf(const UnitRecord& u) {
+    return (u.symbol & 1) == 0 ? kFacingEast : kFacingWest;
+}  // GetFacing
 
 // The side, hex and facing of the unit's zone, without its front hexes.
 Zone ZoneCast(int32_t unit) {
@@ -147,7 +149,8 @@ void ComputeZonesOfControl() {
         const UnitRecord& r = Units[static_cast<size_t>(u)];
         Zone& kept = Book.zones[static_cast<size_t>(u)];
         const bool has = u <= UnitCount && HasZone(r) && r.side >= 1 && r.side <= 2;
-        if (has ? kept.side == r.side && kept.hex == r.hex && kept.facing == FacingOf(r) : kept.side == 0) continue;
+        if (has ? kept.side == r.side && kept.hex == r.hex && kept.facing == FacingOf(r) : kept.side == 0)
+            continue;
         Zone z = ZoneCast(u);
         FillFront(z);
         MarkAffected(kept);

@@ -146,14 +146,16 @@ TEST_F(HexGeometryTest, RangesEqualTheWalkOverEveryPairOfAFullSizeMap) {
                     if (c < 0 || c >= kFullWidth) continue;
                     const int32_t a = r * kFullWidth + c;
                     const int32_t next = ReferenceWalkStep(r, c, rb, cb);
-                    if (steps[next] < 0) FAIL() << "the walk from " << a << " to " << b << " does not close in";
+                    if (steps[next] < 0)
+                        FAIL() << "the walk from " << a << " to " << b << " does not close in";
                     steps[a] = steps[next] + 1;
                     const int32_t between = steps[a] - 1;
                     const int32_t range = NeighbourDirection(a, b) > 0 ? 1 : between;
                     if (HexesBetween(a, b) != between || HexRange(a, b) != range) {
                         if (++mismatches <= 10) {
-                            ADD_FAILURE() << "from " << a << " to " << b << ": walk " << between << ", HexesBetween "
-                                          << HexesBetween(a, b) << ", HexRange " << HexRange(a, b);
+                            ADD_FAILURE()
+                                << "from " << a << " to " << b << ": walk " << between << ", HexesBetween "
+                                << HexesBetween(a, b) << ", HexRange " << HexRange(a, b);
                         }
                     }
                 }

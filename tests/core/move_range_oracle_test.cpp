@@ -21,9 +21,9 @@ namespace {
 // What a range leaves in the hex array, and what it found.
 struct RangeTally {
     int64_t ranges = 0;
-    int64_t reached = 0;       // ranges with a hex reached
-    int64_t none = 0;          // ranges with no range at all (-1)
-    int64_t marked = 0;        // hexes marked
+    int64_t reached = 0;  // ranges with a hex reached
+    int64_t none = 0;     // ranges with no range at all (-1)
+    int64_t marked = 0;   // hexes marked
     int64_t attackMarks = 0;
 };
 
@@ -36,17 +36,19 @@ struct RangeTally {
     const int32_t written = LiteralComputeMoveRange(unit);
     ::testing::AssertionResult result = ::testing::AssertionSuccess();
     if (fast != written) {
-        result = ::testing::AssertionFailure() << "unit " << unit << ": result " << fast << ", as written " << written;
+        result = ::testing::AssertionFailure()
+                 << "unit " << unit << ": result " << fast << ", as written " << written;
     }
     for (int32_t hex = 0; hex < HexCount && result; ++hex) {
         const HexRecord& a = kept[hex];
         const HexRecord& b = Hexes[hex];
-        if (a.moveMark != b.moveMark || a.pathCost != b.pathCost || a.zoc[1] != b.zoc[1] || a.zoc[2] != b.zoc[2]) {
+        if (a.moveMark != b.moveMark || a.pathCost != b.pathCost || a.zoc[1] != b.zoc[1] ||
+            a.zoc[2] != b.zoc[2]) {
             result = ::testing::AssertionFailure()
                      << "unit " << unit << " with " << Units[unit].movePointsLeft << " points, hex " << hex
-                     << ": mark " << a.moveMark << " cost " << a.pathCost << " zones " << a.zoc[1] << "/" << a.zoc[2]
-                     << ", as written mark " << b.moveMark << " cost " << b.pathCost << " zones " << b.zoc[1] << "/"
-                     << b.zoc[2];
+                     << ": mark " << a.moveMark << " cost " << a.pathCost << " zones " << a.zoc[1] << "/"
+                     << a.zoc[2] << ", as written mark " << b.moveMark << " cost " << b.pathCost << " zones "
+                     << b.zoc[1] << "/" << b.zoc[2];
         }
     }
     ++tally.ranges;
@@ -119,9 +121,9 @@ TEST_F(MoveRangeOracleTest, TheSearchPricesEveryStepAsHexEntryCost) {
                         if (got == (expected >= 1 ? expected : 0)) {
                             (expected >= 1 ? priced : refused) += 1;
                         } else if (++mismatches <= 10) {
-                            ADD_FAILURE() << "battle " << seed << ", unit " << unit << ", " << from << " to " << to
-                                          << " with " << mps << ": HexEntryCost " << expected << ", the search "
-                                          << got;
+                            ADD_FAILURE()
+                                << "battle " << seed << ", unit " << unit << ", " << from << " to " << to
+                                << " with " << mps << ": HexEntryCost " << expected << ", the search " << got;
                         }
                     }
                 }
@@ -134,7 +136,7 @@ TEST_F(MoveRangeOracleTest, TheSearchPricesEveryStepAsHexEntryCost) {
 }
 
 class ScenarioMoveRangeTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         ProgramDir = VARROWMARK_GAME_DIR;

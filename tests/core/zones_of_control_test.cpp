@@ -124,6 +124,7 @@ TEST_F(ZonesOfControlTest, ARebuildFollowsEveryChangeSinceTheLast) {
         Cells zone3;
         Cells zone2;
     };
+    // clang-format off
     const Change kChanges[] = {
         {"nothing", [] {}, {{3, 4}, {5, 4}}, {{3, 5}, {4, 5}, {5, 5}}, {{6, 8}, {7, 8}, {8, 8}}},
         {"unit 3 moves away",
@@ -153,6 +154,7 @@ TEST_F(ZonesOfControlTest, ARebuildFollowsEveryChangeSinceTheLast) {
          {}, {}, {{6, 8}, {7, 8}, {8, 8}}},
         {"the units past the first two are dropped", [] { UnitCount = 2; }, {}, {}, {{6, 8}, {7, 8}, {8, 8}}},
     };
+    // clang-format on
     for (const Change& c : kChanges) {
         SCOPED_TRACE(c.what);
         c.apply();

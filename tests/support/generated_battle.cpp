@@ -47,11 +47,11 @@ void GeneratedBattle::BuildTerrain() {
     AddTerrain(kTerrainRocks, "Rocks", 1, 5);
     TerrainTypeCount = kGeneratedTerrainCount;
     // Ground in patches, so that neighbours often share a level and sometimes climb one.
-    const int32_t kGrounds[] = {kTerrainOpen,   kTerrainOpen,  kTerrainOpen, kTerrainOpen, kTerrainOpen,
-                                kTerrainOpen,   kTerrainOpen,  kTerrainOpen, kTerrainValley, kTerrainValley,
-                                kTerrainRise,   kTerrainRise,  kTerrainHill, kTerrainKnoll, kTerrainRidge};
-    const int32_t kCovers[] = {kTerrainWoods, kTerrainFord, kTerrainCliff, kTerrainMarsh, kTerrainBrush,
-                               kTerrainRocks};
+    const int32_t kGrounds[] = {kTerrainOpen, kTerrainOpen, kTerrainOpen, kTerrainOpen,   kTerrainOpen,
+                                kTerrainOpen, kTerrainOpen, kTerrainOpen, kTerrainValley, kTerrainValley,
+                                kTerrainRise, kTerrainRise, kTerrainHill, kTerrainKnoll,  kTerrainRidge};
+    const int32_t kCovers[] = {kTerrainWoods, kTerrainFord,  kTerrainCliff,
+                               kTerrainMarsh, kTerrainBrush, kTerrainRocks};
     int32_t ground = kTerrainOpen;
     for (int32_t hex = 0; hex < HexCount; ++hex) {
         HexRecord& h = Hexes[hex];
@@ -86,8 +86,8 @@ void GeneratedBattle::PlaceUnits() {
         const int32_t hex = FreeHex();
         if (hex < 0) break;
         UnitRecord& r = PlaceTestUnit(u, Below(2) == 0 ? kSideWarriors : kSideCavalry, hex);
-        const int32_t kTypes[] = {kTypeCavalry,  kTypeCavalry, kTypeCavalry, kTypeCavalry, kTypeCavalry,
-                                  kTypeInfantry, kTypeInfantry, kTypeSupply, kTypeLastStand};
+        const int32_t kTypes[] = {kTypeCavalry,  kTypeCavalry,  kTypeCavalry, kTypeCavalry,  kTypeCavalry,
+                                  kTypeInfantry, kTypeInfantry, kTypeSupply,  kTypeLastStand};
         r.unitType = kTypes[Below(9)];
         const int32_t kStatuses[] = {kStatusReady,     kStatusReady,  kStatusReady, kStatusReady,
                                      kStatusDisrupted, kStatusRouted, kStatusBroken};
@@ -130,7 +130,8 @@ int32_t GeneratedBattle::FreeHex() {
 void GeneratedBattle::ChangeSomeUnit() {
     if (UnitCount == 0) return;
     UnitRecord& u = Units[1 + Below(UnitCount)];
-    const bool onMap = u.hex >= 0 && u.hex < HexCount && Hexes[u.hex].unit != 0 && &Units[Hexes[u.hex].unit] == &u;
+    const bool onMap =
+        u.hex >= 0 && u.hex < HexCount && Hexes[u.hex].unit != 0 && &Units[Hexes[u.hex].unit] == &u;
     switch (Below(5)) {
         case 0:
             if (onMap) {
@@ -141,9 +142,15 @@ void GeneratedBattle::ChangeSomeUnit() {
                 u.hex = to;
             }
             break;
-        case 1: u.symbol ^= 1; break;
-        case 2: u.status = u.status == kStatusReady ? kStatusRouted : kStatusReady; break;
-        case 3: u.readiness = u.readiness == kReadinessActive ? 50 : kReadinessActive; break;
+        case 1:
+            u.symbol ^= 1;
+            break;
+        case 2:
+            u.status = u.status == kStatusReady ? kStatusRouted : kStatusReady;
+            break;
+        case 3:
+            u.readiness = u.readiness == kReadinessActive ? 50 : kReadinessActive;
+            break;
         default:
             if (onMap) {
                 Hexes[u.hex].unit = 0;

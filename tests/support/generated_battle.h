@@ -9,7 +9,7 @@
 #include <random>
 
 class GeneratedBattle {
-public:
+  public:
     // Builds the battle of `seed` over the core's tables (call inside a BattleTest).
     explicit GeneratedBattle(uint32_t seed);
 
@@ -20,7 +20,7 @@ public:
     // routs, rallies or encamps it, or takes it off the map.
     void ChangeSomeUnit();
 
-private:
+  private:
     void BuildTerrain();
     void PlaceFeatures();
     void PlaceUnits();

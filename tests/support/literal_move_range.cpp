@@ -12,9 +12,13 @@
 
 namespace {
 
-int32_t EnemySide(int32_t side) { return side == kSideWarriors ? kSideCavalry : kSideWarriors; }
+int32_t EnemySide(int32_t side) {
+    return side == kSideWarriors ? kSideCavalry : kSideWarriors;
+}
 
-bool InEnemyZone(int32_t hex, int32_t side) { return Hexes[hex].zoc[EnemySide(side)] != 0; }
+bool InEnemyZone(int32_t hex, int32_t side) {
+    return Hexes[hex].zoc[EnemySide(side)] != 0;
+}
 
 // Ready or Disrupted, out of its camp; a unit that is not on the battlefield casts no zone.
 bool HasZone(int32_t unit) {
