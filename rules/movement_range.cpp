@@ -43,6 +43,8 @@
 // 5. The unit's own hex is reached back like any hex (entering it costs the friend's point) but is
 //    not left again: any path through it is dearer than the same path started there.
 // 6. The attack marks test each reached hex alone, so they are worked out on the reached hexes only.
+// 7. A flood also ends when it finds hex 0 on its frontier; hex 0 is a corner on the border and is
+//    never entered, so that never cuts a flood short.
 // The tests hold the search against the floods as written on generated battles and on the three
 // scenarios of the program folder.
 
