@@ -52,6 +52,7 @@ struct Mover {
     bool zonesClosed = false;  // began in an enemy zone, has attacked, or is supply, the Gatling gun,
                                // Routed or Broken: enters no enemy zone
     int32_t fixedCost = 0;     // a dismounted supply unit: every step costs this; else 0
+    int32_t climb = 1;         // the point a climb adds (none to the fixed cost)
     int32_t surcharge = 0;     // fatigue, supply, dismounted, infantry, the Gatling gun
 };
 
@@ -113,6 +114,7 @@ void BeginRange(int32_t unit) {
     const int32_t dismounted = u.dismounted != 0 ? 1 : 0;
     const int32_t gatlingPoint = gatling ? 1 : 0;
     m.fixedCost = supply && dismounted != 0 ? 999 + dismounted + gatlingPoint : 0;
+    m.climb = m.fixedCost != 0 ? 0 : 1;
     m.surcharge = (u.fatigue >= 2 && u.fatigue <= 4 ? u.fatigue - 1 : 0) + (supply ? 1 : 0) + dismounted +
                   (u.unitType == kTypeInfantry ? 1 : 0) + gatlingPoint;
     Terrain = MapTerrainFacts();
@@ -172,7 +174,7 @@ void Gather(int32_t hex, HexState& s) {
     if (toHex == fromHex) return 0;
     const int32_t rise = to.elevation - from.elevation;
     if (rise > 1 || rise < -1) return 0;
-    const int32_t cost = Current.fixedCost != 0 ? to.entry : to.entry + (rise > 0 ? 1 : 0);
+    const int32_t cost = to.entry + (rise > 0 ? Current.climb : 0);
     return cost > left ? 0 : cost;
 }
 
@@ -214,6 +216,8 @@ void Gather(int32_t hex, HexState& s) {
         HexState& s = Touch(n);
         near |= s.flags;
         if (firstFeature == 0 && (s.flags & kHasFeature) != 0) firstFeature = n != 0 ? s.flags : kHasFeature;
+        // A settled hex costs no more than this one, so no step from here can make it cheaper.
+        if ((s.found & kSettled) != 0) continue;
         const int32_t step = StepCost(hex, here, n, s, left);
         if (step > 0) Offer(n, s, here.cost + step, direction);
     }
