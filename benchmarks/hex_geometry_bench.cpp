@@ -38,6 +38,18 @@ void BM_HexesBetween(benchmark::State& state) {
 }
 BENCHMARK(BM_HexesBetween);
 
+void BM_HexRange(benchmark::State& state) {
+    MakeFullSizeMap();
+    const auto pairs = SpreadPairs();
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const auto& [a, b] : pairs) sum += HexRange(a, b);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
+}
+BENCHMARK(BM_HexRange);
+
 void BM_TraceHexLine(benchmark::State& state) {
     MakeFullSizeMap();
     const auto pairs = SpreadPairs();

@@ -75,6 +75,7 @@ void CommitScenario(ScenarioContents& s) {
     MapHeight = s.mapHeight;
     HexCount = s.mapWidth * s.mapHeight;
     Hexes = std::move(s.hexes);
+    NoteHexArrayChanged();
 
     ViewTopLeftHex = s.viewTopLeftHex;
     ScenarioViewTopLeftHex = s.viewTopLeftHex;

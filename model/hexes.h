@@ -50,6 +50,14 @@ inline int32_t HexCount = 0;
 inline std::array<TerrainType, kTerrainTypeCapacity> TerrainTypes{};
 inline int32_t TerrainTypeCount = 0;
 
+// Counts the hex arrays made or read in: allocation, a scenario commit, the clear of the tables.
+// What is kept per map between calls (the terrain facts of the move range, the hexes the range and
+// the zones of control have marked) is worked out afresh once it changes. Whatever replaces Hexes
+// wholesale, or writes terrain (layers, TerrainTypes) into a map in use, calls NoteHexArrayChanged;
+// in the game only the scenario commit does.
+inline uint32_t HexArrayGeneration = 0;
+inline void NoteHexArrayChanged() { ++HexArrayGeneration; }
+
 // Frees the previous array and makes one of `count` zeroed records; on failure shows
 // "Hex Array Mem Allocation Error." and returns false. Does not change the map size.
 bool AllocateHexArray(int32_t count);

@@ -20,6 +20,7 @@ void ClearScenarioTables() {
     TerrainTypes = {};
     TerrainTypeCount = 0;
     Hexes.clear();
+    NoteHexArrayChanged();
     MapWidth = 0;
     MapHeight = 0;
     HexCount = 0;

@@ -6,21 +6,9 @@
 #include "model/hexes.h"
 #include "model/units.h"
 
-const TerrainType* TerrainOfSymbol(int32_t symbol) {
-    if (symbol < 0 || symbol >= TerrainTypeCount) return nullptr;
-    return &TerrainTypes[symbol];
-}
-
 namespace {
 
-// The topmost layer (6 down to 0) that counts, or -1.
-int32_t TopCountingLayer(const HexRecord& h) {
-    for (int32_t layer = kLayerCount - 1; layer >= 0; --layer) {
-        const TerrainType* t = TerrainOfSymbol(h.layers[layer]);
-        if (t != nullptr && t->moveCost != 0) return layer;
-    }
-    return -1;
-}
+using terrain_detail::TopCountingLayer;
 
 bool LayerIsNamed(int32_t hex, int32_t layer, const char* name) {
     if (!IsMapHex(hex)) return false;
@@ -29,12 +17,6 @@ bool LayerIsNamed(int32_t hex, int32_t layer, const char* name) {
 }
 
 }  // namespace
-
-int32_t HexElevation(int32_t hex) {
-    if (!IsMapHex(hex)) return 1;
-    const TerrainType* ground = TerrainOfSymbol(Hexes[hex].layers[0]);
-    return ground != nullptr ? ground->height : 1;
-}
 
 int32_t HexHeight(int32_t hex) {
     if (!IsMapHex(hex)) return 1;
@@ -45,16 +27,6 @@ int32_t HexHeight(int32_t hex) {
         if (t != nullptr && t->moveCost != 0 && t->height > cover) cover = t->height;
     }
     return HexElevation(hex) + cover + (h.feature != 0 ? 1 : 0);
-}
-
-int32_t HexMoveCost(int32_t hex) {
-    if (!IsMapHex(hex)) return 0;
-    const RowCol rc = HexToRowCol(hex);
-    if (rc.row == 0 || rc.col == 0 || rc.row == MapHeight - 1 || rc.col == MapWidth - 1) return 0;
-    const int32_t layer = TopCountingLayer(Hexes[hex]);
-    if (layer < 0) return 0;
-    const int32_t cost = TerrainOfSymbol(Hexes[hex].layers[layer])->moveCost;
-    return cost >= 13 ? 0 : cost;
 }
 
 int32_t TopTerrainType(int32_t hex) {

@@ -2,106 +2,60 @@
 
 #include <cstdlib>
 
-#include "model/features.h"
 #include "model/hex_geometry.h"
 #include "model/hexes.h"
 #include "model/terrain_queries.h"
 #include "model/unit_queries.h"
 #include "model/units.h"
-#include "rules/combat_strength.h"
+#include "rules/move_range_search.h"
 #include "rules/zones_of_control.h"
 
-namespace {
+// How the range is marked. The rules describe it as six floods, one per start direction d = 1 .. 6:
+// seed the neighbour in direction d with the cost of the step, then take frontier hexes in hex-number
+// order and offer each neighbour to the flood, which takes it when it is unmarked or its cost is not
+// lower than the new one (so equal costs hand a hex to the later direction). What that leaves is the
+// result of one cheapest-first search, which is what SearchMoveRange runs:
+//
+// 1. Whether a step may be taken depends only on its two hexes and on the points left when it is
+//    taken: every refusal of HexEntryCost either tests the two hexes and the mover, or compares a
+//    cost with the points left. So a path is allowed when each step fits the points left after the
+//    steps before it, and a cheaper path to a hex never closes a step that a dearer one could take.
+// 2. Let D_d(h) be the cost of the cheapest allowed path to h whose first step leaves the unit's hex
+//    in direction d. After the floods of directions 1 .. d, each hex h holds min over d' <= d of
+//    D_d'(h) and, of the directions that give that minimum, the highest. By induction on d: the flood
+//    of d writes only costs of real paths of direction d, and only where they are not dearer than
+//    what the hex holds. If D_d(h) is not above what the earlier floods left on h, neither is any
+//    point of a cheapest d-path to h above what they left there (else an earlier direction would
+//    reach h more cheaply through that point), so the flood walks the whole path: each hex of it is
+//    put back on the frontier, is expanded with its cheapest d-cost and offers the next hex, however
+//    the frontier is ordered. If D_d(h) is dearer the flood cannot write h. Re-marking a hex at an
+//    equal cost only expands it again to the same effect.
+// 3. The seed of direction d writes its hex whatever it held; that agrees with 2 because a single
+//    step into a neighbour is always strictly cheaper than any longer way to it: such a way pays its
+//    first step (at least 1) and then at least what the single step pays, less the climb point
+//    where the single step climbs and the last step does not - and then the way has climbed before,
+//    which cost one more.
+// 4. So every hex ends with the lowest cost of any direction and, on a tie, the highest direction:
+//    the labels of one search in which (cost, direction) is better when the cost is lower, or as
+//    low with a higher direction. That order is kept when both are extended by the same step, so a
+//    cheapest-first search over costs 0 .. the unit's points finds them; taking the hexes of one
+//    cost together settles their directions before they spread.
+// 5. The unit's own hex is reached back like any hex (entering it costs the friend's point) but is
+//    not left again: any path through it is dearer than the same path started there.
+// 6. The attack marks test each reached hex alone, so they are worked out on the reached hexes only.
+// 7. A flood also ends when it finds hex 0 on its frontier; hex 0 is a corner on the border and is
+//    never entered, so that never cuts a flood short.
+// The tests hold the search against the floods as written on generated battles and on the three
+// scenarios of the program folder.
 
-// Marks -direction on the neighbour in `direction` (whatever it held) when the unit may step there.
-bool SeedMoveRange(int32_t unit, int32_t hex, int32_t mps, int32_t direction) {
-    const int32_t n = NeighbourHex(direction, hex);
-    if (n < 0) return false;
-    const int32_t cost = HexEntryCost(unit, mps, hex, n);
-    if (cost < 1) return false;
-    Hexes[n].moveMark = -direction;
-    Hexes[n].pathCost = cost;
-    return true;
-}
+void ClearMoveRange() { ClearWholeRange(); }
 
-// Offers the six neighbours of a settled hex to the flood of `direction`. A neighbour joins the
-// frontier when it is unmarked or the new path is no dearer; equal costs re-mark too, so a later
-// direction takes over hexes an earlier one reached at the same cost. Re-marking a hex this same flood
-// has already settled at that cost would only expand it again to the same effect, so it is skipped.
-// Returns the lowest hex put on the frontier, or HexCount when none.
-int32_t ExpandMoveRange(int32_t unit, int32_t hex, int32_t direction, int32_t mps) {
-    int32_t lowest = HexCount;
-    const int32_t costHere = Hexes[hex].pathCost;
-    for (int32_t d = 1; d <= 6; ++d) {
-        const int32_t n = NeighbourHex(d, hex);
-        if (n < 0) continue;
-        const int32_t step = HexEntryCost(unit, mps - costHere, hex, n);
-        if (step < 1) continue;
-        const int32_t newCost = costHere + step;
-        HexRecord& h = Hexes[n];
-        const bool takes = h.moveMark == 0 || h.pathCost > newCost ||
-                           (h.pathCost == newCost && h.moveMark != direction && h.moveMark != -direction);
-        if (!takes) continue;
-        h.moveMark = -direction;
-        h.pathCost = newCost;
-        if (n < lowest) lowest = n;
-    }
-    return lowest;
-}
-
-// The lowest frontier hex of `direction` at or above `from`, -1 none.
-int32_t NextFrontierHex(int32_t direction, int32_t from) {
-    for (int32_t hex = from; hex < HexCount; ++hex) {
+int32_t FindFrontierHex(int32_t direction) {
+    for (int32_t hex = 0; hex < HexCount; ++hex) {
         if (Hexes[hex].moveMark == -direction) return hex;
     }
     return -1;
 }
-
-// Settles and expands the frontier of one start direction until none is left. Every hex below
-// `scanFrom` is known to hold no frontier of this direction, so the scan for the lowest one starts
-// there. Hex 0, a map corner, ends the flood like an empty frontier.
-void FloodMoveDirection(int32_t unit, int32_t mps, int32_t direction) {
-    int32_t scanFrom = 0;
-    for (;;) {
-        const int32_t hex = NextFrontierHex(direction, scanFrom);
-        if (hex <= 0) return;
-        Hexes[hex].moveMark = direction;
-        const int32_t lowest = ExpandMoveRange(unit, hex, direction, mps);
-        scanFrom = lowest < hex ? lowest : hex + 1;
-    }
-}
-
-bool CanAttackFrom(int32_t unit, int32_t hex) {
-    const UnitRecord& u = Units[unit];
-    if (Hexes[hex].pathCost >= u.movePointsLeft) return false;
-    if (FindAdjacentEnemyOfSide(hex, u.side) != 0) return true;
-    if (u.side != kSideCavalry) return false;
-    const int32_t featureHex = FindAdjacentFeatureHex(hex);
-    if (featureHex == 0) return false;
-    const int32_t feature = Hexes[featureHex].feature;
-    return IsFeatureNumber(feature) && Features[feature].kind == kFeatureCamp;
-}
-
-void MarkAttackHexes(int32_t unit) {
-    const UnitRecord& u = Units[unit];
-    if (u.attacked != 0 || (u.unitType != kTypeInfantry && u.unitType != kTypeCavalry)) return;
-    if (CombatStrength(unit) == 0 || IsGatling(unit)) return;
-    for (int32_t hex = 0; hex < HexCount; ++hex) {
-        HexRecord& h = Hexes[hex];
-        if (h.moveMark != 0 && h.unit == 0 && CanAttackFrom(unit, hex)) h.moveMark += kAttackMark;
-    }
-}
-
-}  // namespace
-
-void ClearMoveRange() {
-    for (HexRecord& h : Hexes) {
-        h.moveMark = 0;
-        h.pathCost = 0;
-    }
-}
-
-int32_t FindFrontierHex(int32_t direction) { return NextFrontierHex(direction, 0); }
 
 int32_t HexEntryCost(int32_t unit, int32_t mpsLeft, int32_t fromHex, int32_t toHex) {
     if (!IsMapHex(toHex) || !IsMapHex(fromHex) || !IsUnitNumber(unit)) return -1;
@@ -144,20 +98,11 @@ int32_t HexEntryCost(int32_t unit, int32_t mpsLeft, int32_t fromHex, int32_t toH
 }
 
 int32_t ComputeMoveRange(int32_t unit) {
-    ClearMoveRange();
+    ClearSearchedRange();
     ComputeZonesOfControl();
     if (!IsUnitOnMap(unit)) return -1;
     const UnitRecord& u = Units[unit];
     if (u.unitType == kTypeLastStand) return -1;
     if (u.moved != 0 && IsInEnemyZone(u.hex, u.side)) return -1;
-
-    const int32_t mps = u.movePointsLeft;
-    bool reached = false;
-    for (int32_t d = 1; d <= 6; ++d) {
-        if (!SeedMoveRange(unit, u.hex, mps, d)) continue;
-        reached = true;
-        FloodMoveDirection(unit, mps, d);
-    }
-    MarkAttackHexes(unit);
-    return reached ? 1 : 0;
+    return SearchMoveRange(unit) ? 1 : 0;
 }

@@ -28,6 +28,7 @@ void ClearMoveRange();
 //   Gatling gun or a Routed or Broken unit into an enemy zone; -8 the step costs more than is left.
 int32_t HexEntryCost(int32_t unit, int32_t mpsLeft, int32_t fromHex, int32_t toHex);
 
-// The lowest-numbered frontier hex of start direction `direction` (moveMark -direction), -1 none.
-// The flood takes its frontier in this hex-number order, not in order of cost.
+// The lowest-numbered frontier hex of start direction `direction` (moveMark -direction), -1 none:
+// the order in which the rules' floods take their frontier. ComputeMoveRange reaches the marks those
+// floods leave by a cheapest-first search instead (movement_range.cpp), and leaves no frontier marks.
 int32_t FindFrontierHex(int32_t direction);

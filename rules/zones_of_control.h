@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-// Rebuilds both zoc entries of every hex from the units on the map.
+// Rebuilds both zoc entries of every hex from the units on the map. The zones are kept from one call
+// to the next and only those of units that changed are written again, so nothing else writes zoc
+// (short of replacing the hex array: NoteHexArrayChanged).
 void ComputeZonesOfControl();
 
 // The hex lies in a zone of control of the side that is not `side`.

@@ -1,5 +1,7 @@
 #include "model/hex_geometry.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,99 @@ TEST_F(HexGeometryTest, WalkFollowsTheWorkedExamples) {
             EXPECT_EQ(LineHexes(line), expected);
         }
     }
+}
+
+// The walk is not symmetric: toward the south-west it may cut a corner on an even row, toward the
+// north-east only on an odd one.
+TEST_F(HexGeometryTest, WalkIsNotSymmetric) {
+    struct Case {
+        RowCol from;
+        RowCol to;
+        int32_t between;
+        std::vector<RowCol> stepped;
+    };
+    const Case kCases[] = {
+        {{5, 9}, {7, 7}, 2, {{6, 9}, {7, 8}, {7, 7}}},
+        {{7, 7}, {5, 9}, 3, {{6, 7}, {5, 7}, {5, 8}, {5, 9}}},
+        {{8, 7}, {6, 9}, 2, {{7, 7}, {6, 8}, {6, 9}}},
+        {{6, 9}, {8, 7}, 3, {{7, 9}, {8, 9}, {8, 8}, {8, 7}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("(" + std::to_string(c.from.row) + ", " + std::to_string(c.from.col) + ") to (" +
+                     std::to_string(c.to.row) + ", " + std::to_string(c.to.col) + ")");
+        const int32_t a = HexAt(c.from.row, c.from.col);
+        const int32_t b = HexAt(c.to.row, c.to.col);
+        std::vector<int32_t> expected;
+        for (const RowCol& rc : c.stepped) expected.push_back(HexAt(rc.row, rc.col));
+        EXPECT_EQ(HexesBetween(a, b), c.between);
+        EXPECT_EQ(HexRange(a, b), c.between);
+        HexLine line;
+        EXPECT_EQ(TraceHexLine(a, b, line), c.between);
+        EXPECT_EQ(LineHexes(line), expected);
+    }
+}
+
+// One step of the walk from (r, c) toward (rb, cb) as the rules give it, on hex numbers with the
+// neighbour table written out: the reference that HexesBetween and HexRange are held to.
+int32_t ReferenceWalkStep(int32_t r, int32_t c, int32_t rb, int32_t cb) {
+    const int32_t w = MapWidth;
+    const int32_t cur = r * w + c;
+    const int32_t b = rb * w + cb;
+    const int32_t dRow = std::abs(r - rb);
+    const int32_t dCol = std::abs(c - cb);
+    if (r == rb) return c > cb ? cur - 1 : cur + 1;
+    if (c == cb) return rb < r ? cur - w : cur + w;
+    const bool odd = (r & 1) != 0;
+    int32_t side;
+    if (rb > r) {
+        side = c < cb ? cur + 1 : (odd ? cur + w : cur + w - 1);  // east, else south-west
+    } else {
+        side = c < cb ? (odd ? cur - w + 1 : cur - w) : cur - 1;  // north-east, else west
+    }
+    if (side == b || dCol > dRow || (rb == dRow && cb == dCol)) return side;
+    return rb > r ? cur + w : cur - w;
+}
+
+// Every pair of hexes of a full-size map. For each target the walk's step counts are filled in from
+// the target outward: every step brings the row or the column closer, so the hex a step leads to
+// has its count already.
+TEST_F(HexGeometryTest, RangesEqualTheWalkOverEveryPairOfAFullSizeMap) {
+    constexpr int32_t kFullWidth = 86;
+    constexpr int32_t kFullHeight = 58;
+    BuildFixtureMap(kFullWidth, kFullHeight);
+    std::vector<int32_t> steps(HexCount);
+    int64_t mismatches = 0;
+    for (int32_t b = 0; b < HexCount; ++b) {
+        const int32_t rb = b / kFullWidth;
+        const int32_t cb = b % kFullWidth;
+        std::fill(steps.begin(), steps.end(), -1);
+        steps[b] = 0;
+        for (int32_t distance = 1; distance <= kFullWidth + kFullHeight; ++distance) {
+            for (int32_t r = std::max(0, rb - distance); r <= std::min(kFullHeight - 1, rb + distance); ++r) {
+                const int32_t dc = distance - std::abs(r - rb);
+                const int32_t columns[2] = {cb - dc, cb + dc};
+                for (int32_t i = 0; i < (dc == 0 ? 1 : 2); ++i) {
+                    const int32_t c = columns[i];
+                    if (c < 0 || c >= kFullWidth) continue;
+                    const int32_t a = r * kFullWidth + c;
+                    const int32_t next = ReferenceWalkStep(r, c, rb, cb);
+                    if (steps[next] < 0)
+                        FAIL() << "the walk from " << a << " to " << b << " does not close in";
+                    steps[a] = steps[next] + 1;
+                    const int32_t between = steps[a] - 1;
+                    const int32_t range = NeighbourDirection(a, b) > 0 ? 1 : between;
+                    if (HexesBetween(a, b) != between || HexRange(a, b) != range) {
+                        if (++mismatches <= 10) {
+                            ADD_FAILURE()
+                                << "from " << a << " to " << b << ": walk " << between << ", HexesBetween "
+                                << HexesBetween(a, b) << ", HexRange " << HexRange(a, b);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(HexGeometryTest, HexNumbersRunRowByRow) {

@@ -1,5 +1,7 @@
 #include "rules/movement_path.h"
 
+#include <vector>
+
 #include "model/hexes.h"
 #include "rules/movement_range.h"
 #include "support/fixture_map.h"
@@ -65,6 +67,40 @@ TEST_F(MovementPathTest, MarksThatLeadNowhereGiveNoPath) {
     EXPECT_EQ(BuildMovePath(1, HexAt(kRow, 2), HexAt(kRow, 9), path), -2);
     EXPECT_EQ(path.count, 0);
     EXPECT_EQ(BuildMovePath(1, HexAt(kRow, 2), HexAt(kRow, 3), path), 2);  // next to the mover
+}
+
+// Each step back takes the first neighbour in direction order (north-west, north-east, east,
+// south-east, south-west, west) that is cheaper with the same start direction, or is the mover's hex.
+TEST_F(MovementPathTest, StepsBackTakeTheFirstNeighbourInDirectionOrder) {
+    // From (2, 10), an even row: north-east is (1, 10), east (2, 11).
+    const int32_t dest = HexAt(kRow, 10);
+    const int32_t northEast = HexAt(kRow - 1, 10);
+    const int32_t east = HexAt(kRow, 11);
+    const int32_t beyond = HexAt(kRow - 1, 11);  // next to both
+    struct Case {
+        const char* what;
+        int32_t mover;
+        std::vector<int32_t> cheaper;  // hexes of start direction 3 at cost 4
+        std::vector<int32_t> path;
+    };
+    const Case kCases[] = {
+        {"two cheaper hexes: north-east before east", beyond, {northEast, east}, {dest, northEast, beyond}},
+        {"the mover's hex north-east before a cheaper hex east", northEast, {east}, {dest, northEast}},
+        {"a cheaper hex north-east before the mover's hex east", east, {northEast}, {dest, northEast, east}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ClearMoveRange();
+        Hexes[dest].moveMark = 3;
+        Hexes[dest].pathCost = 5;
+        for (const int32_t hex : c.cheaper) {
+            Hexes[hex].moveMark = 3;
+            Hexes[hex].pathCost = 4;
+        }
+        MovePathList path;
+        ASSERT_EQ(BuildMovePath(1, c.mover, dest, path), static_cast<int32_t>(c.path.size()));
+        for (size_t i = 0; i < c.path.size(); ++i) EXPECT_EQ(path.entries[i].hex, c.path[i]) << "entry " << i;
+    }
 }
 
 }  // namespace

@@ -58,6 +58,40 @@ struct Step {
     bool gatling = false;
 };
 
+// HexEntryCost of the step, on a fresh map.
+int32_t EntryCostOf(const Step& s) {
+    BuildFixtureMap(kWidth, kHeight);
+    Units = {};
+    UnitCount = 0;
+    Features = {};
+    FeatureCount = 0;
+    const int32_t from = s.target == 2 ? HexAt(4, kWidth - 2) : HexAt(4, 4);
+    int32_t to = from + 1;
+    if (s.target == 1) to = HexCount;
+    if (s.target == 3) to = from;
+    UnitRecord& u = PlaceTestUnit(1, kSideCavalry, from);
+    u.turnStartHex = s.leftStartHex ? from - 1 : from;
+    u.turnStartZoc = s.turnStartZoc;
+    u.attacked = s.attacked ? 1 : 0;
+    u.status = s.status;
+    u.fatigue = s.fatigue;
+    u.unitType = s.unitType;
+    u.dismounted = s.dismounted ? 1 : 0;
+    u.missileWeapon = s.gatling ? kMissileGatling : kMissileNone;
+    Hexes[from].layers[0] = s.fromGround;
+    if (s.fromInZone) Hexes[from].zoc[kSideWarriors] = 7;
+    if (IsMapHex(to) && to != from) {
+        HexRecord& h = Hexes[to];
+        h.layers[0] = s.toGround;
+        h.layers[1] = s.toCover;
+        h.marker = s.marker;
+        if (s.toInZone) h.zoc[kSideWarriors] = 7;
+        if (s.camp) PlaceTestFeature(1, kFeatureCamp, to);
+        if (s.occupant != 0) PlaceTestUnit(2, s.occupant, to);
+    }
+    return HexEntryCost(1, s.mps, from, to);
+}
+
 TEST_F(MovementRangeTest, HexEntryCostStepsAndRefusals) {
     struct Case {
         const char* what;
@@ -113,33 +147,43 @@ TEST_F(MovementRangeTest, HexEntryCostStepsAndRefusals) {
     // clang-format on
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        const Step& s = c.step;
-        ResetMap();
-        const int32_t from = s.target == 2 ? HexAt(4, kWidth - 2) : HexAt(4, 4);
-        int32_t to = from + 1;
-        if (s.target == 1) to = HexCount;
-        if (s.target == 3) to = from;
-        UnitRecord& u = PlaceTestUnit(1, kSideCavalry, from);
-        u.turnStartHex = s.leftStartHex ? from - 1 : from;
-        u.turnStartZoc = s.turnStartZoc;
-        u.attacked = s.attacked ? 1 : 0;
-        u.status = s.status;
-        u.fatigue = s.fatigue;
-        u.unitType = s.unitType;
-        u.dismounted = s.dismounted ? 1 : 0;
-        u.missileWeapon = s.gatling ? kMissileGatling : kMissileNone;
-        Hexes[from].layers[0] = s.fromGround;
-        if (s.fromInZone) Hexes[from].zoc[kSideWarriors] = 7;
-        if (IsMapHex(to) && to != from) {
-            HexRecord& h = Hexes[to];
-            h.layers[0] = s.toGround;
-            h.layers[1] = s.toCover;
-            h.marker = s.marker;
-            if (s.toInZone) h.zoc[kSideWarriors] = 7;
-            if (s.camp) PlaceTestFeature(1, kFeatureCamp, to);
-            if (s.occupant != 0) PlaceTestUnit(2, s.occupant, to);
-        }
-        EXPECT_EQ(HexEntryCost(1, s.mps, from, to), c.cost);
+        EXPECT_EQ(EntryCostOf(c.step), c.cost);
+    }
+}
+
+// The first refusal in the table's order answers, whatever else would refuse the step too.
+TEST_F(MovementRangeTest, HexEntryCostGivesTheFirstRefusalWhenSeveralApply) {
+    struct Case {
+        const char* what;
+        Step step;
+        int32_t cost;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {"a camp with an enemy on it, in an enemy zone", {.camp = true, .occupant = kSideWarriors, .toInZone = true}, -1},
+        {"ground dearer than the points left, an enemy on it",
+         {.mps = 1, .toCover = kTerrainWoods, .occupant = kSideWarriors}, -1},
+        {"an enemy, from one zone into another", {.occupant = kSideWarriors, .fromInZone = true, .toInZone = true}, -2},
+        {"from one zone into another after beginning in one, leaving a zone entered, having attacked",
+         {.fromInZone = true, .toInZone = true, .turnStartZoc = 7, .leftStartHex = true, .attacked = true}, -3},
+        {"into a zone after beginning in one and attacking", {.toInZone = true, .turnStartZoc = 7, .attacked = true},
+         -4},
+        {"out of a zone entered this segment, after attacking, up two levels",
+         {.toGround = kTerrainHill, .fromInZone = true, .leftStartHex = true, .attacked = true}, -4},
+        {"into a zone after attacking, up two levels, supply",
+         {.toGround = kTerrainHill, .toInZone = true, .attacked = true, .unitType = kTypeSupply}, -5},
+        {"no step at all, a dismounted supply unit", {.target = 3, .unitType = kTypeSupply, .dismounted = true}, -5},
+        {"up two levels into a zone, supply", {.toGround = kTerrainHill, .toInZone = true, .unitType = kTypeSupply},
+         -6},
+        {"Routed into a zone, dearer than the points left",
+         {.mps = 2, .toCover = kTerrainWoods, .toInZone = true, .status = kStatusRouted}, -7},
+        {"the Gatling gun into a zone, dearer than the points left",
+         {.mps = 1, .toInZone = true, .gatling = true}, -7},
+    };
+    // clang-format on
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EntryCostOf(c.step), c.cost);
     }
 }
 
@@ -288,6 +332,40 @@ TEST_F(MovementRangeTest, NoRangeInLastStandOrAfterMovingIntoAnEnemyZone) {
             EXPECT_EQ(At(4, 4).zoc[kSideWarriors], 2);  // the zones were rebuilt first
         }
     }
+}
+
+// The range keeps what the terrain of each hex means for a move from one range to the next; terrain
+// written into the map in use is followed once it is noted.
+TEST_F(MovementRangeTest, TerrainWrittenIntoTheMapInUseIsFollowedOnceNoted) {
+    UnitRecord& u = PlaceTestUnit(1, kSideCavalry, HexAt(4, 4));
+    u.movePointsLeft = 3;
+    ASSERT_EQ(ComputeMoveRange(1), 1);
+    EXPECT_EQ(At(4, 5).pathCost, 1);
+    Hexes[HexAt(4, 5)].layers[1] = kTerrainCliff;
+    Hexes[HexAt(4, 6)].layers[0] = kTerrainHill;
+    NoteHexArrayChanged();
+    ASSERT_EQ(ComputeMoveRange(1), 1);
+    EXPECT_EQ(At(4, 5).moveMark, 0);
+    EXPECT_EQ(At(4, 6).moveMark, 0);  // two levels up from every neighbour
+    EXPECT_EQ(At(3, 5).pathCost, 2);
+}
+
+// A range clears the marks of the one before it, wherever they were.
+TEST_F(MovementRangeTest, ARangeLeavesNoMarkOfTheOneBefore) {
+    PlaceTestUnit(1, kSideCavalry, HexAt(2, 2)).movePointsLeft = 8;
+    PlaceTestUnit(2, kSideCavalry, HexAt(7, 9)).movePointsLeft = 1;
+    ASSERT_EQ(ComputeMoveRange(1), 1);
+    ASSERT_GT(MarkedHexes(), 60);
+    ASSERT_EQ(ComputeMoveRange(2), 1);
+    EXPECT_EQ(MarkedHexes(), 6);
+    for (const HexRecord& h : Hexes) {
+        if (h.moveMark == 0) {
+            EXPECT_EQ(h.pathCost, 0);
+        }
+    }
+    Units[2].unitType = kTypeLastStand;
+    EXPECT_EQ(ComputeMoveRange(2), -1);
+    EXPECT_EQ(MarkedHexes(), 0);
 }
 
 TEST_F(MovementRangeTest, AUnitHemmedInReachesNothing) {

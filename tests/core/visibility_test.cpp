@@ -5,6 +5,7 @@
 
 #include "model/battle_state.h"
 #include "model/features.h"
+#include "model/hex_geometry.h"
 #include "model/hexes.h"
 #include "support/fixture_map.h"
 
@@ -86,6 +87,37 @@ TEST_F(VisibilityTest, LineOfSightByFacingHeightsCoverAndRange) {
         for (const auto& [col, type] : c.cover) Cover(col, type);
         PlaceTestUnit(1, kSideWarriors, HexAt(kRow, 2)).symbol = c.observerFacesWest ? 11 : 10;
         PlaceTestUnit(2, kSideCavalry, HexAt(c.targetRow, c.targetCol));
+        EXPECT_EQ(CanSeeUnit(1, 2), c.seen);
+    }
+}
+
+// A line that changes rows runs over the hexes of the stepping walk: cover on them blocks the sight,
+// cover beside them, however near the straight line, does not.
+TEST_F(VisibilityTest, ALineOfSightThatChangesRowsFollowsTheWalk) {
+    const int32_t observer = HexAt(2, 2);
+    const int32_t target = HexAt(6, 6);
+    HexLine line;
+    TraceHexLine(observer, target, line);
+    const std::vector<int32_t> walk(line.hexes.begin(), line.hexes.begin() + line.count);
+    ASSERT_EQ(walk, (std::vector<int32_t>{HexAt(3, 2), HexAt(3, 3), HexAt(4, 3), HexAt(4, 4), HexAt(5, 4),
+                                          HexAt(5, 5), HexAt(6, 5), HexAt(6, 6)}));
+    struct Case {
+        const char* what;
+        RowCol woods;
+        bool seen;
+    };
+    const Case kCases[] = {
+        {"woods on the walk two rows below the observer", {4, 4}, false},
+        {"woods on the walk three rows below", {5, 4}, false},
+        {"woods beside the walk", {4, 5}, true},
+        {"woods beside the walk, the other way", {5, 3}, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        BuildFixtureMap(kWidth, kHeight);
+        Hexes[HexAt(c.woods.row, c.woods.col)].layers[1] = kTerrainWoods;
+        PlaceTestUnit(1, kSideWarriors, observer);
+        PlaceTestUnit(2, kSideCavalry, target);
         EXPECT_EQ(CanSeeUnit(1, 2), c.seen);
     }
 }

@@ -71,6 +71,8 @@ TEST_F(ZonesOfControlTest, OnlyReadyOrDisruptedUnitsOutOfCampOnTheMapHaveAZone) 
         {"encamped", kStatusReady, 75, false, false},
         {"destroyed, on hex 0", kStatusDestroyed, 100, true, false},
         {"absent, on hex 63000", kStatusAbsent, 100, true, false},
+        // Not in play (not arrived): its status is below Routed, but it is not on the battlefield.
+        {"not in play, on its map hex", kStatusNotInPlay, 100, false, false},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +105,66 @@ TEST_F(ZonesOfControlTest, TheHighestUnitNumberHoldsASharedHexAndSidesAreApart) 
     EXPECT_FALSE(IsInEnemyZone(HexAt(5, 4), kSideCavalry));  // only side 2 covers it
     EXPECT_TRUE(IsInEnemyZone(HexAt(5, 4), kSideWarriors));
     EXPECT_FALSE(IsInEnemyZone(NoHex, kSideWarriors));
+}
+
+// The zones are kept between rebuilds and only those of units that changed are written again: a hex
+// two units covered goes back to the lower number when the higher one leaves, and a unit that turns,
+// routs, moves or leaves the battle takes its zone along.
+TEST_F(ZonesOfControlTest, ARebuildFollowsEveryChangeSinceTheLast) {
+    PlaceTestUnit(1, kSideCavalry, HexAt(4, 4));              // east front (3, 4), (4, 5), (5, 4)
+    PlaceTestUnit(3, kSideCavalry, HexAt(4, 6)).symbol = 21;  // west front (3, 5), (4, 5), (5, 5)
+    PlaceTestUnit(2, kSideWarriors, HexAt(7, 7));
+    ComputeZonesOfControl();
+    ASSERT_EQ(Hexes[HexAt(4, 5)].zoc[kSideCavalry], 3);
+
+    struct Change {
+        const char* what;
+        void (*apply)();
+        Cells zone1;
+        Cells zone3;
+        Cells zone2;
+    };
+    // clang-format off
+    const Change kChanges[] = {
+        {"nothing", [] {}, {{3, 4}, {5, 4}}, {{3, 5}, {4, 5}, {5, 5}}, {{6, 8}, {7, 8}, {8, 8}}},
+        {"unit 3 moves away",
+         [] {
+             Hexes[HexAt(4, 6)].unit = 0;
+             Units[3].hex = HexAt(1, 9);
+             Hexes[HexAt(1, 9)].unit = 3;
+         },
+         {{3, 4}, {4, 5}, {5, 4}}, {{0, 9}, {1, 8}, {2, 9}}, {{6, 8}, {7, 8}, {8, 8}}},
+        {"unit 1 turns west", [] { Units[1].symbol = 21; }, {{3, 3}, {4, 3}, {5, 3}}, {{0, 9}, {1, 8}, {2, 9}},
+         {{6, 8}, {7, 8}, {8, 8}}},
+        {"unit 2 routs", [] { Units[2].status = kStatusRouted; }, {{3, 3}, {4, 3}, {5, 3}},
+         {{0, 9}, {1, 8}, {2, 9}}, {}},
+        {"unit 2 rallies and unit 3 goes into its camp",
+         [] {
+             Units[2].status = kStatusReady;
+             Units[3].readiness = 50;
+         },
+         {{3, 3}, {4, 3}, {5, 3}}, {}, {{6, 8}, {7, 8}, {8, 8}}},
+        {"unit 1 is destroyed and a fourth unit arrives west of unit 2, facing it",
+         [] {
+             Hexes[Units[1].hex].unit = 0;
+             Units[1].status = kStatusDestroyed;
+             Units[1].hex = 0;
+             PlaceTestUnit(4, kSideWarriors, HexAt(7, 6));
+         },
+         {}, {}, {{6, 8}, {7, 8}, {8, 8}}},
+        {"the units past the first two are dropped", [] { UnitCount = 2; }, {}, {}, {{6, 8}, {7, 8}, {8, 8}}},
+    };
+    // clang-format on
+    for (const Change& c : kChanges) {
+        SCOPED_TRACE(c.what);
+        c.apply();
+        ComputeZonesOfControl();
+        EXPECT_EQ(ZoneOf(1, kSideCavalry), c.zone1);
+        EXPECT_EQ(ZoneOf(3, kSideCavalry), c.zone3);
+        EXPECT_EQ(ZoneOf(2, kSideWarriors), c.zone2);
+    }
+    // Unit 4's zone went with the count.
+    EXPECT_TRUE(ZoneOf(4, kSideWarriors).empty());
 }
 
 }  // namespace
