@@ -18,14 +18,16 @@
 
 namespace {
 
-constexpr int32_t kCrestElevation = 4;      // the top of the high ground
-constexpr int32_t kDismountAbove = 2;       // a rider near the leader gets off above this elevation
-constexpr int32_t kRideBackBeyond = 3;      // a rider farther than this from the leader rides back
-constexpr int32_t kCrowdRange = 3;          // the leader's last stand counts enemies this near...
-constexpr int32_t kCrowdAbove = 3;          // ...and needs more than this many
-constexpr int32_t kBigVillage = 1500;       // warriors from which the first disposition's attack is timid
+constexpr int32_t kCrestElevation = 4;  // the top of the high ground
+constexpr int32_t kDismountAbove = 2;   // a rider near the leader gets off above this elevation
+constexpr int32_t kRideBackBeyond = 3;  // a rider farther than this from the leader rides back
+constexpr int32_t kCrowdRange = 3;      // the leader's last stand counts enemies this near...
+constexpr int32_t kCrowdAbove = 3;      // ...and needs more than this many
+constexpr int32_t kBigVillage = 1500;   // warriors from which the first disposition's attack is timid
 
-bool IsLivingUnit(int32_t unit) { return IsUnitNumber(unit) && IsLiving(Units[unit]); }
+bool IsLivingUnit(int32_t unit) {
+    return IsUnitNumber(unit) && IsLiving(Units[unit]);
+}
 
 // The losses in per cent at which the attack gives way to the defence.
 int32_t AttackLossLimit() {
@@ -62,7 +64,8 @@ void ApproachHex(int32_t unit, int32_t goal, int32_t preferFar, bool reselect) {
 void HoldUnit(int32_t unit, int32_t leader, int32_t anchor, int32_t limit) {
     const UnitRecord& u = Units[unit];
     if (u.dismounted != 0) {
-        if (UnitLossPercent(unit) > limit && CanEnterLastStand(unit) >= kLastStandAllowed) EnterLastStand(unit);
+        if (UnitLossPercent(unit) > limit && CanEnterLastStand(unit) >= kLastStandAllowed)
+            EnterLastStand(unit);
         return;
     }
     if (UnitRange(leader, unit) > kRideBackBeyond) {
@@ -153,7 +156,8 @@ void AIBattalionHoldMode(int32_t leader) {
     if (!IsLivingUnit(leader)) return;
     for (int32_t i = 1; i <= count; ++i) {
         const int32_t unit = list[i];
-        if (unit == leader || !IsLivingUnit(unit) || NeighbourDirection(anchor, Units[unit].hex) != 0) continue;
+        if (unit == leader || !IsLivingUnit(unit) || NeighbourDirection(anchor, Units[unit].hex) != 0)
+            continue;
         const int32_t goal = FreeHexBesideAnchor(anchor);
         if (goal != NoHex) ApproachHex(unit, goal, 0, false);
         if (!IsLivingUnit(leader)) return;

@@ -12,15 +12,19 @@
 
 namespace {
 
-constexpr int32_t kScriptRounds = 3;       // hexes the battalion advances, firing after each
-constexpr int32_t kQuietUntilTurn = 6;     // from this turn no battalion is quiet
-constexpr int32_t kFullVillage = 2000;     // warriors: the first disposition's battalions defend
-constexpr int32_t kSmallVillage = 1000;    // below this the valley battalion attacks at once
-constexpr int32_t kScoutsVillage = 1500;   // up to this the scouts attack from turn 8
+constexpr int32_t kScriptRounds = 3;      // hexes the battalion advances, firing after each
+constexpr int32_t kQuietUntilTurn = 6;    // from this turn no battalion is quiet
+constexpr int32_t kFullVillage = 2000;    // warriors: the first disposition's battalions defend
+constexpr int32_t kSmallVillage = 1000;   // below this the valley battalion attacks at once
+constexpr int32_t kScoutsVillage = 1500;  // up to this the scouts attack from turn 8
 
-bool IsQuiet(int32_t leader) { return Turn < kQuietUntilTurn && SumBattalionLosses(leader) == 0; }
+bool IsQuiet(int32_t leader) {
+    return Turn < kQuietUntilTurn && SumBattalionLosses(leader) == 0;
+}
 
-void AdvanceAndFire(int32_t leader) { AIBattalionAdvanceFire(leader, kScriptRounds); }
+void AdvanceAndFire(int32_t leader) {
+    AIBattalionAdvanceFire(leader, kScriptRounds);
+}
 
 // The regiment's commander: under the first and third dispositions he rides on while quiet.
 void CommanderScript(int32_t leader, int32_t disposition) {

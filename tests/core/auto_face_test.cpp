@@ -1,8 +1,9 @@
 // The facing step at the end of the computer's segment.
 
+#include "ai/auto_face.h"
+
 #include <gtest/gtest.h>
 
-#include "ai/auto_face.h"
 #include "model/battle_state.h"
 #include "model/unit_queries.h"
 #include "model/weapons.h"

@@ -1,9 +1,10 @@
 // The cavalry battalion's modes: attack gives way to defence at the style's loss limit, defence to hold
 // on the high ground, and hold keeps the battalion around where its leader stood.
 
+#include "ai/battalion_modes.h"
+
 #include <gtest/gtest.h>
 
-#include "ai/battalion_modes.h"
 #include "model/battle_state.h"
 #include "model/fixed_numbers.h"
 #include "model/hex_geometry.h"
@@ -21,7 +22,9 @@ constexpr int32_t kEnemy = 9;
 constexpr int32_t kGroup = 16;
 
 // A map big enough to hold the southern high-ground goal, hex 920 (row 18, column 20).
-void BuildHighGroundMap() { BuildFixtureMap(50, 24); }
+void BuildHighGroundMap() {
+    BuildFixtureMap(50, 24);
+}
 
 class BattalionModesTest : public ComputerTest {};
 

@@ -30,7 +30,7 @@ struct Case {
     int32_t state;  // BattalionAIState of the group afterwards
     Move move;      // what the leader's column did
     bool dismounted;
-    bool bugle;     // sound 43 played to its end
+    bool bugle;  // sound 43 played to its end
 };
 
 constexpr int32_t kLeader = 1;

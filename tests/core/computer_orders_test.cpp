@@ -1,10 +1,11 @@
 // The computer's single orders to a battalion and the battalion's losses as its script counts them.
 
+#include "ai/computer_orders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "ai/computer_orders.h"
 #include "model/battle_state.h"
 #include "model/weapons.h"
 #include "support/computer_fixture.h"

@@ -1,6 +1,8 @@
 // The computer's segment: the war bands' orders, the cavalry's leaders in unit order by their
 // battalion's state, the side panel and ComputerMoving, and the draws it makes.
 
+#include "ai/computer_segment.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +12,6 @@
 
 #include "ai/auto_face.h"
 #include "ai/battalion_modes.h"
-#include "ai/computer_segment.h"
 #include "model/battle_state.h"
 #include "model/fixed_numbers.h"
 #include "model/random.h"

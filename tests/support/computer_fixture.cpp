@@ -42,7 +42,9 @@ UnitRecord& ComputerTest::PlaceWarBand(int32_t unit, int32_t hex, int32_t missil
     return u;
 }
 
-int32_t ComputerTest::ColumnOf(int32_t unit) { return HexToRowCol(Units[unit].hex).col; }
+int32_t ComputerTest::ColumnOf(int32_t unit) {
+    return HexToRowCol(Units[unit].hex).col;
+}
 
 void ComputerTest::TakeOffMap(int32_t unit) {
     UnitRecord& u = Units[unit];
