@@ -49,6 +49,11 @@ void SetStartupState() {
     ZoomLevel = 2;
     SoundOn = true;
     MoraleModifier = {0, 30, 0};
+    MapTextOn = true;
+    MapOverlayOn = false;
+    ElevationDisplayOn = true;
+    UnitStatusOverlayOn = true;
+    MoveMarksOn = true;
 
     DialogParam = 0;
     TargetingMode = kTargetingNone;

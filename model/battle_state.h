@@ -53,6 +53,13 @@ inline int32_t AIDisplayLevel = 3;     // zoom level + 1 taken when the computer
 inline int32_t PlayerDisplayLevel = 3; // zoom level + 1 taken when a person moves
 inline int32_t BackColorIndex = 0;     // palette index of the map's background
 
+// --- Display switches of the map (the Display menu toggles the first four) ---------------------
+inline bool MapTextOn = true;            // map labels
+inline bool MapOverlayOn = false;        // the scenario's overlay symbol on every hex
+inline bool ElevationDisplayOn = true;   // symbols raised by elevation; scrolls then redraw fully
+inline bool UnitStatusOverlayOn = true;  // status letters on the counters
+inline bool MoveMarksOn = true;          // the selected unit's move range; the rules clear it meanwhile
+
 inline std::array<int32_t, 3> MoraleModifier{};  // indexed by side; carried in saved games only
 
 // --- Run flags: raised while an automatic sequence runs, so the map draws no movement marks ----
