@@ -1,0 +1,71 @@
+#pragma once
+// The map surface on Qt: the off-screen map buffer and the map image as 16-bit pictures of one size,
+// symbols put into the buffer with our own AND and OR blits from the sheets and masks of the loaded
+// symbol sets, text and lines through a painter without smoothing, the palette bitmap and the title
+// picture. The map image is shown by the map panel; the scroll bars are the panel's too, told
+// through the callbacks.
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "mapview/map_surface.h"
+#include "platform/qt_symbol_bitmaps.h"
+
+class QtMapSurface : public MapSurface {
+public:
+    // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
+    QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
+    ~QtMapSurface() override;
+
+    // The buffer as drawn so far (any text or line being drawn is finished first).
+    const QImage& Buffer();
+    const QImage& ViewImage() const { return view_; }
+
+    // The palette bitmap; false when it cannot be read (every colour is then black).
+    bool LoadPalette(const QString& path);
+
+    // Black over (0, 0) to `viewSize` of the image, then the title picture unscaled and centred on
+    // it; false when the picture cannot be read (the image then stays black).
+    bool DrawTitleScreen(const QString& path, QSize viewSize);
+
+    // Called after the image has changed, to repaint it.
+    std::function<void()> viewChanged;
+    // Called with the bars' new states.
+    std::function<void(const ScrollBarState&, const ScrollBarState&)> scrollBarsChanged;
+
+    void FillRect(const PixelRect& rect, Rgb colour) override;
+    void CopyRect(const PixelRect& from, int32_t toX, int32_t toY) override;
+    void DrawSymbol(const SymbolBlit& blit) override;
+    TextExtent MeasureText(const MapFont& font, const std::string& text) override;
+    void DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) override;
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) override;
+    void ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) override;
+    void ShowScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override;
+    Rgb PaletteColor(int32_t n) override;
+
+private:
+    struct CachedMask {
+        qint64 key = 0;
+        QImage andMask;
+    };
+
+    // The painter of text and lines, begun on the buffer at the first of a run of them and ended
+    // before the next raster operation.
+    QPainter& Painter();
+    void EndPainting();
+    const QFont& FontOf(const MapFont& font);
+    const QImage& AndMaskOf(SymbolSheetKind kind, int32_t zoom);
+
+    const QtSymbolBitmaps& sheets_;
+    QImage buffer_;
+    QImage view_;
+    QImage palette_;
+    std::unique_ptr<QPainter> painter_;
+    std::array<std::array<CachedMask, 3>, 2> masks_;
+    std::map<std::tuple<std::string, int32_t, bool, bool, bool>, QFont> fonts_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Raster operations on 16-bit pictures (QImage::Format_RGB16), written over the scanlines: fills,
+// copies within one picture or between two, and the two halves of a masked symbol, the AND of its
+// mask and the OR of its sheet. Every rectangle is clipped to both pictures: what lies outside the
+// source or would land outside the target is left out. Pictures of another format are left alone.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+// The 16-bit pixel of a colour (5 bits red, 6 green, 5 blue).
+uint16_t Rgb16(int red, int green, int blue);
+
+void FillPixels(QImage& target, const QRect& rect, uint16_t pixel);
+
+// A plain copy of `from` within one picture to `to`; the two rectangles may overlap.
+void MovePixels(QImage& image, const QRect& from, QPoint to);
+
+// A plain copy of `from` of the source to `to` of the target.
+void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& from);
+
+// target = target OR source.
+void OrPixels(QImage& target, QPoint to, const QImage& source, const QRect& from);
+
+// target = target AND mask, the mask being a 16-bit AND mask (see AndMaskOf).
+void AndPixels(QImage& target, QPoint to, const QImage& mask, const QRect& from);
+
+// Both halves in one pass: target = (target AND mask) OR source, for a sheet and its AND mask of the
+// same size.
+void MaskedPixels(QImage& target, QPoint to, const QImage& mask, const QImage& source, const QRect& from);
+
+// The 16-bit AND mask of a symbol mask: all bits set where the mask is white (the symbol's
+// transparent pixels keep what lies under them), none where it is black.
+QImage AndMaskOf(const QImage& mask);
