@@ -121,8 +121,12 @@ void MapDisplay::ScrollMap(ScrollMove move, int32_t n) {
     const ShiftPlan plan = PlanShiftScroll(view_, move, target);
     surface_.CopyRect(plan.copyFrom, plan.copyToX, plan.copyToY);
     surface_.FillRect(plan.fill, backColor_);
+    // The strip is drawn only into the band just cleared: its hexes that reach into the kept picture
+    // would otherwise lie over neighbours that a full redraw draws over them (higher ground later).
+    surface_.SetClip(plan.fill);
     painter_.DrawHexRange(view_, plan.drawOrigin, plan.stripStart, plan.stripRows, plan.stripCols,
                           kRedrawAllButClear);
+    surface_.ClearClip();
     ViewTopLeftHex = target;
     redrawLayers = kRedrawTextAndUnits;
     RedrawMapBuffer();

@@ -58,6 +58,10 @@ class MapSurface {
 public:
     virtual ~MapSurface() = default;
 
+    // Limits everything drawn into the buffer to the rectangle, until ClearClip.
+    virtual void SetClip(const PixelRect& rect) = 0;
+    virtual void ClearClip() = 0;
+
     virtual void FillRect(const PixelRect& rect, Rgb colour) = 0;
     // A plain copy within the buffer; the rectangles may overlap.
     virtual void CopyRect(const PixelRect& from, int32_t toX, int32_t toY) = 0;

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QImageReader>
-#include <QPen>
 
 #include "platform/qt_fonts.h"
 #include "platform/raster_ops.h"
@@ -32,13 +31,6 @@ QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
     view_.fill(0);
 }
 
-QtMapSurface::~QtMapSurface() { EndPainting(); }
-
-const QImage& QtMapSurface::Buffer() {
-    EndPainting();
-    return buffer_;
-}
-
 bool QtMapSurface::LoadPalette(const QString& path) {
     palette_ = ReadBmp(path);
     return !palette_.isNull();
@@ -56,28 +48,20 @@ bool QtMapSurface::DrawTitleScreen(const QString& path, QSize viewSize) {
     return !title.isNull();
 }
 
-QPainter& QtMapSurface::Painter() {
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&buffer_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-        painter_->setBrush(Qt::NoBrush);
-    }
-    return *painter_;
-}
-
-void QtMapSurface::EndPainting() {
-    if (painter_) {
-        painter_->end();
-        painter_.reset();
-    }
-}
-
 const QFont& QtMapSurface::FontOf(const MapFont& f) {
-    const auto key = std::make_tuple(f.name, f.points, f.bold, f.italic, f.underline);
+    const FontKey key{f.name, f.points, f.bold, f.italic, f.underline};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
         found = fonts_.emplace(key, GameFont(f.name, f.points, f.bold, f.italic, f.underline)).first;
+    }
+    return found->second;
+}
+
+const TextMask& QtMapSurface::TextMaskOf(const MapFont& f, const std::string& text) {
+    auto key = std::make_pair(FontKey{f.name, f.points, f.bold, f.italic, f.underline}, text);
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        found = texts_.emplace(std::move(key), RenderTextMask(FontOf(f), QString::fromLatin1(text.c_str()))).first;
     }
     return found->second;
 }
@@ -92,27 +76,38 @@ const QImage& QtMapSurface::AndMaskOf(SymbolSheetKind kind, int32_t zoom) {
     return cached.andMask;
 }
 
+void QtMapSurface::SetClip(const PixelRect& rect) {
+    const QRect r = RectOf(rect).intersected(buffer_.rect());
+    clipOrigin_ = r.topLeft();
+    uchar* corner = r.isEmpty() ? buffer_.bits() : buffer_.scanLine(r.top()) + r.left() * 2;
+    clip_ = QImage(corner, r.width(), r.height(), buffer_.bytesPerLine(), QImage::Format_RGB16);
+    clipped_ = true;
+}
+
+void QtMapSurface::ClearClip() {
+    clip_ = QImage();
+    clipOrigin_ = QPoint();
+    clipped_ = false;
+}
+
 void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
-    EndPainting();
-    FillPixels(buffer_, RectOf(rect), PixelOf(colour));
+    FillPixels(Target(), RectOf(rect).translated(-clipOrigin_), PixelOf(colour));
 }
 
 void QtMapSurface::CopyRect(const PixelRect& from, int32_t toX, int32_t toY) {
-    EndPainting();
-    MovePixels(buffer_, RectOf(from), QPoint(toX, toY));
+    MovePixels(Target(), RectOf(from).translated(-clipOrigin_), At(toX, toY));
 }
 
 void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
     if (b.zoom < 0 || b.zoom > 2) return;
-    EndPainting();
     const QImage& sheet = sheets_.Sheet(b.kind, b.zoom);
     if (sheet.isNull()) return;
     // A rectangle running past the sheet's edge is cut there by the blits.
     const QRect from(b.sheetX, b.sheetY, b.width, b.height);
     if (b.masked) {
-        MaskedPixels(buffer_, QPoint(b.x, b.y), AndMaskOf(b.kind, b.zoom), sheet, from);
+        MaskedPixels(Target(), At(b.x, b.y), AndMaskOf(b.kind, b.zoom), sheet, from);
     } else {
-        OrPixels(buffer_, QPoint(b.x, b.y), sheet, from);
+        OrPixels(Target(), At(b.x, b.y), sheet, from);
     }
 }
 
@@ -122,27 +117,17 @@ TextExtent QtMapSurface::MeasureText(const MapFont& font, const std::string& tex
 }
 
 void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
-    QPainter& p = Painter();
-    const QFont& f = FontOf(font);
-    p.setFont(f);
-    p.setPen(QColor(colour.red, colour.green, colour.blue));
-    p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), QString::fromLatin1(text.c_str()));
+    const TextMask& t = TextMaskOf(font, text);
+    PaintMask(Target(), At(x, y) - t.corner, t.mask, PixelOf(colour));
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
-    QPainter& p = Painter();
-    QPen pen(QColor(colour.red, colour.green, colour.blue));
-    pen.setWidth(1);
-    pen.setCosmetic(true);
-    pen.setCapStyle(Qt::FlatCap);
     // The dots and dashes of a one-pixel pen, in pixels on and off.
-    pen.setDashPattern(style == LineStyle::Dotted ? QList<qreal>{3, 3} : QList<qreal>{18, 6});
-    p.setPen(pen);
-    p.drawLine(x1, y1, x2, y2);
+    const bool dotted = style == LineStyle::Dotted;
+    DrawPatternLine(Target(), At(x1, y1), At(x2, y2), PixelOf(colour), dotted ? 3 : 18, dotted ? 3 : 6);
 }
 
 void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
-    EndPainting();
     CopyPixels(view_, QPoint(0, 0), buffer_, QRect(fromX, fromY, width, height));
     if (viewChanged) viewChanged();
 }

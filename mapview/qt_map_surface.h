@@ -1,29 +1,28 @@
 #pragma once
 // The map surface on Qt: the off-screen map buffer and the map image as 16-bit pictures of one size,
 // symbols put into the buffer with our own AND and OR blits from the sheets and masks of the loaded
-// symbol sets, text and lines through a painter without smoothing, the palette bitmap and the title
-// picture. The map image is shown by the map panel; the scroll bars are the panel's too, told
+// symbol sets, text from masks rendered once without smoothing, lines of our own, the palette bitmap
+// and the title picture. Everything reaches the buffer through the clipped raster operations. The map image is shown by the map panel; the scroll bars are the panel's too, told
 // through the callbacks.
 
+#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
+#include <tuple>
 
 #include "mapview/map_surface.h"
 #include "platform/qt_symbol_bitmaps.h"
+#include "platform/text_masks.h"
 
 class QtMapSurface : public MapSurface {
 public:
     // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
     QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
-    ~QtMapSurface() override;
 
-    // The buffer as drawn so far (any text or line being drawn is finished first).
-    const QImage& Buffer();
+    const QImage& Buffer() const { return buffer_; }
     const QImage& ViewImage() const { return view_; }
 
     // The palette bitmap; false when it cannot be read (every colour is then black).
@@ -38,6 +37,8 @@ public:
     // Called with the bars' new states.
     std::function<void(const ScrollBarState&, const ScrollBarState&)> scrollBarsChanged;
 
+    void SetClip(const PixelRect& rect) override;
+    void ClearClip() override;
     void FillRect(const PixelRect& rect, Rgb colour) override;
     void CopyRect(const PixelRect& from, int32_t toX, int32_t toY) override;
     void DrawSymbol(const SymbolBlit& blit) override;
@@ -54,18 +55,27 @@ private:
         QImage andMask;
     };
 
-    // The painter of text and lines, begun on the buffer at the first of a run of them and ended
-    // before the next raster operation.
-    QPainter& Painter();
-    void EndPainting();
+    using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
+
+    // What is drawn into: the buffer, or while a clip is set the clip's part of it (a picture over the
+    // buffer's own pixels, so that every raster operation stops at the clip's edges), and the
+    // buffer pixel of its top-left corner.
+    QImage& Target() { return clipped_ ? clip_ : buffer_; }
+    QPoint At(int32_t x, int32_t y) const { return QPoint(x, y) - clipOrigin_; }
+
     const QFont& FontOf(const MapFont& font);
+    const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
     const QImage& AndMaskOf(SymbolSheetKind kind, int32_t zoom);
 
     const QtSymbolBitmaps& sheets_;
     QImage buffer_;
     QImage view_;
     QImage palette_;
-    std::unique_ptr<QPainter> painter_;
+    QImage clip_;
+    QPoint clipOrigin_;
+    bool clipped_ = false;
     std::array<std::array<CachedMask, 3>, 2> masks_;
-    std::map<std::tuple<std::string, int32_t, bool, bool, bool>, QFont> fonts_;
+    std::map<FontKey, QFont> fonts_;
+    // The labels and letters of a battle are few and drawn again and again.
+    std::map<std::pair<FontKey, std::string>, TextMask> texts_;
 };

@@ -1,6 +1,7 @@
 #include "platform/raster_ops.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -118,6 +119,46 @@ void MaskedPixels(QImage& target, QPoint to, const QImage& mask, const QImage& s
         const uint16_t* __restrict m = Row(mask, s.sourceY + y) + s.sourceX;
         const uint16_t* __restrict p = Row(source, s.sourceY + y) + s.sourceX;
         for (int x = 0; x < s.width; ++x) d[x] = static_cast<uint16_t>((d[x] & m[x]) | p[x]);
+    }
+}
+
+void PaintMask(QImage& target, QPoint to, const QImage& mask, uint16_t pixel) {
+    Span s{};
+    if (!IsSixteen(target) || !Clip(target.size(), to, mask.size(), mask.rect(), s)) return;
+    const QImage grey = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < s.height; ++y) {
+        uint16_t* d = Row(target, s.targetY + y) + s.targetX;
+        const uchar* m = grey.constScanLine(s.sourceY + y) + s.sourceX;
+        for (int x = 0; x < s.width; ++x) {
+            if (m[x] > 127) d[x] = pixel;
+        }
+    }
+}
+
+void DrawPatternLine(QImage& target, QPoint from, QPoint to, uint16_t pixel, int on, int off) {
+    if (!IsSixteen(target) || on <= 0) return;
+    const int period = on + std::max(off, 0);
+    int x = from.x();
+    int y = from.y();
+    const int dx = std::abs(to.x() - x);
+    const int dy = -std::abs(to.y() - y);
+    const int stepX = x < to.x() ? 1 : -1;
+    const int stepY = y < to.y() ? 1 : -1;
+    int error = dx + dy;
+    for (int n = 0;; ++n) {
+        if (n % period < on && x >= 0 && y >= 0 && x < target.width() && y < target.height()) {
+            Row(target, y)[x] = pixel;
+        }
+        if (x == to.x() && y == to.y()) break;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
     }
 }
 

@@ -30,6 +30,14 @@ void AndPixels(QImage& target, QPoint to, const QImage& mask, const QRect& from)
 // same size.
 void MaskedPixels(QImage& target, QPoint to, const QImage& mask, const QImage& source, const QRect& from);
 
+// Sets the target's pixels where the mask (any format; a pixel counts when it is lighter than mid
+// grey) is set, with the mask's top-left corner at `to`.
+void PaintMask(QImage& target, QPoint to, const QImage& mask, uint16_t pixel);
+
+// A line of one pixel from `from` to `to`, both ends included, drawn `on` pixels and then left alone
+// `off` pixels along its length (off 0: solid); pixels outside the target are skipped.
+void DrawPatternLine(QImage& target, QPoint from, QPoint to, uint16_t pixel, int on, int off);
+
 // The 16-bit AND mask of a symbol mask: all bits set where the mask is white (the symbol's
 // transparent pixels keep what lies under them), none where it is black.
 QImage AndMaskOf(const QImage& mask);

@@ -30,6 +30,10 @@ std::vector<std::string> RecordingSurface::CallsStartingWith(const std::string& 
     return found;
 }
 
+void RecordingSurface::SetClip(const PixelRect& rect) { calls.push_back("Clip " + Rect(rect)); }
+
+void RecordingSurface::ClearClip() { calls.push_back("Unclip"); }
+
 void RecordingSurface::FillRect(const PixelRect& rect, Rgb colour) {
     calls.push_back("Fill " + Rect(rect) + " " + ColourText(colour));
 }

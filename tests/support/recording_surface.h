@@ -15,6 +15,9 @@ public:
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
     void Clear() { calls.clear(); }
 
+    // "Clip l,t-r,b" and "Unclip"
+    void SetClip(const PixelRect& rect) override;
+    void ClearClip() override;
     // "Fill l,t-r,b #rrggbb"
     void FillRect(const PixelRect& rect, Rgb colour) override;
     // "Copy l,t-r,b to x,y"
