@@ -8,6 +8,7 @@
 
 #include "platform/qt_symbol_bitmaps.h"
 #include "platform/raster_ops.h"
+#include "platform/text_masks.h"
 
 namespace {
 
@@ -125,6 +126,54 @@ private Q_SLOTS:
         }
     }
 
+    void masksAndLinesSetOnlyTheirPixelsWithinThePicture() {
+        const QImage mask = Sixteen(3, 2, {0xFFFF, 0x0000, 0xFFFF, 0x0000, 0xFFFF, 0x0000});
+        struct Case {
+            const char* what;
+            std::function<void(QImage&)> op;
+            Pixels expected;
+        };
+        const std::vector<Case> cases = {
+            {"a mask", [&](QImage& t) { PaintMask(t, {1, 1}, mask, 0x0007); },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0007, 0x0700, 0x0007, 0x0900, 0x0A00, 0x0007, 0x0C00}},
+            {"a mask past the left and top edges", [&](QImage& t) { PaintMask(t, {-1, -1}, mask, 0x0007); },
+             {0x0007, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
+            {"a solid line", [](QImage& t) { DrawPatternLine(t, {0, 0}, {3, 0}, 0x0007, 1, 0); },
+             {0x0007, 0x0007, 0x0007, 0x0007, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
+            {"a dotted line", [](QImage& t) { DrawPatternLine(t, {0, 1}, {3, 1}, 0x0007, 1, 1); },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0007, 0x0600, 0x0007, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
+            {"a line through the picture from outside it", [](QImage& t) { DrawPatternLine(t, {-2, -2}, {5, 5}, 0x0007, 1, 0); },
+             {0x0007, 0x0200, 0x0300, 0x0400, 0x0500, 0x0007, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0007, 0x0C00}},
+        };
+        for (const Case& c : cases) {
+            QImage target = Sixteen(4, 3, kTarget);
+            c.op(target);
+            const Pixels got = PixelsOf(target);
+            QVERIFY2(got == c.expected, qPrintable(QString::fromLatin1(c.what) + ": " + Text(got)));
+        }
+    }
+
+    // Unsmoothed text cut by the left edge of a 16-bit picture stays within the text's own extent.
+    void textCutByTheLeftEdgeStaysInItsPlace() {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        font.setBold(true);
+        font.setStyleStrategy(QFont::NoAntialias);
+        const TextMask text = RenderTextMask(font, QStringLiteral("Central Ford"));
+        QImage target(400, 40, QImage::Format_RGB16);
+        target.fill(0);
+        PaintMask(target, QPoint(-30, 10) - text.corner, text.mask, 0xFFFF);
+        QRect touched;
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x) {
+                if (PixelsOf(target.copy(x, y, 1, 1)).front() != 0) touched |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!touched.isEmpty());
+        QVERIFY2(touched.right() < text.mask.width() - 30, qPrintable(QString::number(touched.right())));
+        QVERIFY(touched.top() >= 10 - text.corner.y());
+    }
+
     void masksBecomeAndMasksAndColoursSixteenBits() {
         const QImage sheet = Sixteen(3, 1, {0x0000, 0x1234, 0x0000});
         QCOMPARE(PixelsOf(AndMaskOf(BuildSymbolMask(sheet))), (Pixels{0xFFFF, 0x0000, 0xFFFF}));
@@ -136,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(RasterOpsTest)
+QTEST_MAIN(RasterOpsTest)
 #include "raster_ops_test.moc"
