@@ -66,14 +66,15 @@ const TextMask& QtMapSurface::TextMaskOf(const MapFont& f, const std::string& te
     return found->second;
 }
 
-const QImage& QtMapSurface::AndMaskOf(SymbolSheetKind kind, int32_t zoom) {
+QtMapSurface::CachedMask& QtMapSurface::MaskOf(SymbolSheetKind kind, int32_t zoom) {
     CachedMask& cached = masks_[kind == SymbolSheetKind::Terrain ? 0 : 1][static_cast<size_t>(zoom)];
     const QImage& mask = sheets_.Mask(kind, zoom);
     if (cached.key != mask.cacheKey() || cached.andMask.size() != mask.size()) {
         cached.andMask = mask.isNull() ? QImage() : ::AndMaskOf(mask);
         cached.key = mask.cacheKey();
+        cached.runs.clear();
     }
-    return cached.andMask;
+    return cached;
 }
 
 void QtMapSurface::SetClip(const PixelRect& rect) {
@@ -105,7 +106,16 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
     // A rectangle running past the sheet's edge is cut there by the blits.
     const QRect from(b.sheetX, b.sheetY, b.width, b.height);
     if (b.masked) {
-        MaskedPixels(Target(), At(b.x, b.y), AndMaskOf(b.kind, b.zoom), sheet, from);
+        CachedMask& mask = MaskOf(b.kind, b.zoom);
+        if (b.symbol < 0) return;
+        const auto slot = static_cast<size_t>(b.symbol);
+        if (slot >= mask.runs.size()) mask.runs.resize(slot + 1);
+        auto& [rect, runs] = mask.runs[slot];
+        if (rect != from || runs.rowStart.empty()) {
+            rect = from;
+            runs = BuildSymbolRuns(mask.andMask, sheet, from);
+        }
+        MaskedPixels(Target(), At(b.x, b.y), runs, mask.andMask, sheet, from);
     } else {
         OrPixels(Target(), At(b.x, b.y), sheet, from);
     }

@@ -12,9 +12,11 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "mapview/map_surface.h"
 #include "platform/qt_symbol_bitmaps.h"
+#include "platform/raster_ops.h"
 #include "platform/text_masks.h"
 
 class QtMapSurface : public MapSurface {
@@ -50,9 +52,11 @@ public:
     Rgb PaletteColor(int32_t n) override;
 
 private:
+    // The AND mask of a sheet, and by symbol number the runs of the rectangle last drawn of it.
     struct CachedMask {
         qint64 key = 0;
         QImage andMask;
+        std::vector<std::pair<QRect, SymbolRuns>> runs;
     };
 
     using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
@@ -65,7 +69,7 @@ private:
 
     const QFont& FontOf(const MapFont& font);
     const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
-    const QImage& AndMaskOf(SymbolSheetKind kind, int32_t zoom);
+    CachedMask& MaskOf(SymbolSheetKind kind, int32_t zoom);
 
     const QtSymbolBitmaps& sheets_;
     QImage buffer_;

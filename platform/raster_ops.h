@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <vector>
 
 // The 16-bit pixel of a colour (5 bits red, 6 green, 5 blue).
 uint16_t Rgb16(int red, int green, int blue);
@@ -29,6 +30,28 @@ void AndPixels(QImage& target, QPoint to, const QImage& mask, const QRect& from)
 // Both halves in one pass: target = (target AND mask) OR source, for a sheet and its AND mask of the
 // same size.
 void MaskedPixels(QImage& target, QPoint to, const QImage& mask, const QImage& source, const QRect& from);
+
+// The pixels of one symbol's rectangle sorted by what the masked blit does with them, row by row:
+// copied from the sheet where the mask is black, left alone where it is white and the sheet black
+// (the symbol's transparent pixels), combined pixel by pixel anywhere else. A masked blit through
+// them gives what MaskedPixels gives, reading only the sheet's pixels it copies.
+struct SymbolRuns {
+    enum Kind : uint8_t { Copy, Keep, Combine };
+    struct Run {
+        int begin;  // columns within the rectangle, end exclusive
+        int end;
+        Kind kind;
+    };
+    QPoint offset;  // the part of the rectangle on the sheet, within the rectangle
+    QSize size;
+    std::vector<Run> runs;         // no Keep runs
+    std::vector<size_t> rowStart;  // the first run of each row, and the end
+};
+SymbolRuns BuildSymbolRuns(const QImage& mask, const QImage& source, const QRect& from);
+
+// MaskedPixels through the runs of `from` (which they were built for).
+void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImage& mask, const QImage& source,
+                  const QRect& from);
 
 // Sets the target's pixels where the mask (any format; a pixel counts when it is lighter than mid
 // grey) is set, with the mask's top-left corner at `to`.

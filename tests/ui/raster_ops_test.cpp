@@ -126,6 +126,44 @@ private Q_SLOTS:
         }
     }
 
+    // The blit through a symbol's runs is the masked blit, wherever it lands and whatever the mask holds.
+    void runsGiveWhatTheMaskedBlitGives() {
+        QImage sheet(12, 9, QImage::Format_RGB16);
+        QImage mask(12, 9, QImage::Format_RGB16);
+        uint32_t seed = 7;
+        const auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<uint16_t>(seed >> 12);
+        };
+        for (int y = 0; y < 9; ++y) {
+            auto* s = reinterpret_cast<uint16_t*>(sheet.scanLine(y));
+            auto* m = reinterpret_cast<uint16_t*>(mask.scanLine(y));
+            for (int x = 0; x < 12; ++x) {
+                const int pick = next() % 4;  // transparent, opaque, opaque, anything
+                s[x] = pick == 0 ? 0 : next();
+                m[x] = pick == 0 ? 0xFFFF : pick == 3 ? next() : 0;
+            }
+        }
+        const QRect symbol(2, 1, 8, 7);
+        const SymbolRuns runs = BuildSymbolRuns(mask, sheet, symbol);
+        const QRect pastTheSheet(6, 4, 9, 9);
+        const SymbolRuns cut = BuildSymbolRuns(mask, sheet, pastTheSheet);
+        for (const QPoint to : {QPoint(3, 2), QPoint(-4, 0), QPoint(0, -5), QPoint(10, 3), QPoint(2, 9), QPoint(-20, 0)}) {
+            for (const auto& [rect, r] : {std::pair{symbol, &runs}, std::pair{pastTheSheet, &cut}}) {
+                QImage plain(14, 12, QImage::Format_RGB16);
+                for (int y = 0; y < plain.height(); ++y) {
+                    auto* row = reinterpret_cast<uint16_t*>(plain.scanLine(y));
+                    for (int x = 0; x < plain.width(); ++x) row[x] = next();
+                }
+                QImage through = plain.copy();
+                MaskedPixels(plain, to, mask, sheet, rect);
+                MaskedPixels(through, to, *r, mask, sheet, rect);
+                QVERIFY2(PixelsOf(plain) == PixelsOf(through),
+                         qPrintable(QStringLiteral("at %1,%2 from %3,%4").arg(to.x()).arg(to.y()).arg(rect.x()).arg(rect.y())));
+            }
+        }
+    }
+
     void masksAndLinesSetOnlyTheirPixelsWithinThePicture() {
         const QImage mask = Sixteen(3, 2, {0xFFFF, 0x0000, 0xFFFF, 0x0000, 0xFFFF, 0x0000});
         struct Case {
