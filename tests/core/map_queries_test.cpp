@@ -1,4 +1,5 @@
 #include "mapview/map_queries.h"
+
 #include <vector>
 
 #include "model/battle_state.h"
