@@ -27,7 +27,9 @@ namespace {
 constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
 
-std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(QFile::encodeName(file).data()); }
+std::filesystem::path PathOf(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).data());
+}
 
 // A battle of the program folder loaded into the tables, shown in a view of 1920 x 1080 at zoom 2.
 struct Battle {
@@ -40,7 +42,8 @@ struct Battle {
 
     Battle() {
         const QDir from(QStringLiteral(VARROWMARK_GAME_DIR "/scenarios"));
-        for (const QString& f : from.entryList(QDir::Files)) QFile::copy(from.filePath(f), folder.filePath(f));
+        for (const QString& f : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(f), folder.filePath(f));
         InstallSymbolBitmaps(&bitmaps);
         bool cannotOpen = false;
         auto staged = ReadScenarioFile(PathOf(folder.filePath(QStringLiteral("ZAR000.k7s"))), cannotOpen);
@@ -80,7 +83,10 @@ void BM_FullRedrawAtZoom2(benchmark::State& state) {
     ElevationDisplayOn = true;
     for (auto _ : state) b.display->RefreshMap();
 }
-BENCHMARK(BM_FullRedrawAtZoom2)->Args({kViewWidth, kViewHeight})->Args({861, 692})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedrawAtZoom2)
+    ->Args({kViewWidth, kViewHeight})
+    ->Args({861, 692})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStep(benchmark::State& state) {
     Battle& b = TheBattle();

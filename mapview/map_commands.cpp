@@ -11,4 +11,6 @@ void ZoomOutMap() {
     if (MapActive) Ui().SetZoomLevel(ZoomLevel - 1);
 }
 
-void ClearMapActive() { MapActive = false; }
+void ClearMapActive() {
+    MapActive = false;
+}

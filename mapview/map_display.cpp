@@ -19,12 +19,15 @@ void MapDisplay::ActivateDisplay() {
     UpdateScrollBars();
 }
 
-void MapDisplay::SetMapBackColor() { backColor_ = surface_.PaletteColor(BackColorIndex); }
+void MapDisplay::SetMapBackColor() {
+    backColor_ = surface_.PaletteColor(BackColorIndex);
+}
 
 MapDisplay::DrawRange MapDisplay::FullRange() {
     const int32_t px = PitchX(view_);
     const int32_t py = PitchY(view_);
-    DrawRange range{ViewTopLeftHex, py > 0 ? view_.bufferHeight / py : 0, px > 0 ? view_.bufferWidth / px : 0};
+    DrawRange range{ViewTopLeftHex, py > 0 ? view_.bufferHeight / py : 0,
+                    px > 0 ? view_.bufferWidth / px : 0};
     const int32_t margins = ComputeBufferMargins(view_);
     if ((margins & kRowMargin) != 0) {
         range.start -= MapWidth;

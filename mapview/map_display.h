@@ -11,7 +11,7 @@
 #include "mapview/view_state.h"
 
 class MapDisplay {
-public:
+  public:
     MapDisplay(ViewState& view, MapSurface& surface) : view_(view), surface_(surface), painter_(surface) {}
 
     ViewState& View() { return view_; }
@@ -52,7 +52,7 @@ public:
 
     uint8_t redrawLayers = kRedrawEverything;
 
-private:
+  private:
     struct DrawRange {
         int32_t start;
         int32_t rows;

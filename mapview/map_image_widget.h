@@ -9,12 +9,12 @@ class QtMapSurface;
 class MapImageWidget : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     MapImageWidget(QtMapSurface& surface, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QtMapSurface& surface_;
 };

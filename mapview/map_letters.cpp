@@ -36,7 +36,9 @@ Rgb ColourOf(uint32_t labelColour) {
             static_cast<uint8_t>((labelColour >> 16) & 0xFF)};
 }
 
-std::string TextOf(const char* text, size_t room) { return std::string(text, strnlen(text, room)); }
+std::string TextOf(const char* text, size_t room) {
+    return std::string(text, strnlen(text, room));
+}
 
 }  // namespace
 

@@ -18,9 +18,13 @@ constexpr int32_t kHighestDrawnElevation = 4;
 constexpr int32_t kRaisePerLevel = 5;
 constexpr int32_t kAttackMoveMark = 999;  // a move mark above it: an attack is possible from the hex
 
-int32_t ScenarioSymbol(int32_t slot) { return ScenarioSymbols[slot]; }
+int32_t ScenarioSymbol(int32_t slot) {
+    return ScenarioSymbols[slot];
+}
 
-bool UnitIsShown(int32_t unit) { return IsUnitNumber(unit) && Units[unit].shown != 0; }
+bool UnitIsShown(int32_t unit) {
+    return IsUnitNumber(unit) && Units[unit].shown != 0;
+}
 
 // Nothing runs on its own: only then are the selected unit's movement marks drawn.
 bool MoveMarksShown() {
@@ -45,7 +49,9 @@ bool IsTerrainSymbol(int32_t symbol) {
     return symbol >= 0 && static_cast<size_t>(symbol) < TerrainSymbols.size();
 }
 
-bool IsUnitSymbol(int32_t symbol) { return symbol >= 0 && static_cast<size_t>(symbol) < UnitSymbols.size(); }
+bool IsUnitSymbol(int32_t symbol) {
+    return symbol >= 0 && static_cast<size_t>(symbol) < UnitSymbols.size();
+}
 
 MapPainter::Range MapPainter::CutRange(int32_t start, int32_t rows, int32_t cols) {
     if (!IsMapHex(start) || rows < 0 || cols < 0) return {0, -1, 0, -1};
@@ -74,8 +80,8 @@ void MapPainter::BuildVisibleHexList(const ViewState& view, int32_t origin, cons
     }
 }
 
-void MapPainter::DrawHexRange(const ViewState& view, int32_t origin, int32_t start, int32_t rows, int32_t cols,
-                              uint8_t layers) {
+void MapPainter::DrawHexRange(const ViewState& view, int32_t origin, int32_t start, int32_t rows,
+                              int32_t cols, uint8_t layers) {
     BeginDraw(view);
     BuildVisibleHexList(view, origin, CutRange(start, rows, cols));
     if ((layers & kLayerTerrain) != 0) {
@@ -96,8 +102,8 @@ void MapPainter::DrawHexRange(const ViewState& view, int32_t origin, int32_t sta
     }
 }
 
-void MapPainter::DrawSingleHex(const ViewState& view, int32_t origin, int32_t start, int32_t rows, int32_t cols,
-                               int32_t hex) {
+void MapPainter::DrawSingleHex(const ViewState& view, int32_t origin, int32_t start, int32_t rows,
+                               int32_t cols, int32_t hex) {
     const Range range = CutRange(start, rows, cols);
     if (!IsMapHex(hex)) return;
     const int32_t row = hex / MapWidth;
@@ -125,9 +131,11 @@ void MapPainter::DrawHexTerrain(int32_t hex) {
     BlitTerrainSymbol(hex, h.layers[0], true);
     for (int32_t layer = 1; layer < kLayerCount; ++layer) BlitTerrainSymbol(hex, h.layers[layer]);
     if (h.marker != 0) BlitTerrainSymbol(hex, h.marker);
-    if (MapOverlayOn && ScenarioSymbol(kSlotMapOverlay) != 0) BlitTerrainSymbol(hex, ScenarioSymbol(kSlotMapOverlay));
+    if (MapOverlayOn && ScenarioSymbol(kSlotMapOverlay) != 0)
+        BlitTerrainSymbol(hex, ScenarioSymbol(kSlotMapOverlay));
     if (h.moveMark != 0 && MoveMarksShown()) {
-        BlitTerrainSymbol(hex, h.moveMark > kAttackMoveMark ? kSymbolAttackMove : ScenarioSymbol(kSlotMoveMark));
+        BlitTerrainSymbol(hex,
+                          h.moveMark > kAttackMoveMark ? kSymbolAttackMove : ScenarioSymbol(kSlotMoveMark));
     }
 }
 
@@ -182,8 +190,8 @@ void MapPainter::DrawUnitOnHex(int32_t hex) {
 
     if (IsTargetOfCurrentMode(u)) BlitTerrainSymbol(hex, targetMarker);
     if (known) {
-        surface_.DrawSymbol({SymbolSheetKind::Unit, zoom_, u.symbol, r->left[zoom_], r->top[zoom_], w, h, at.x,
-                             at.y, r->masked != 0});
+        surface_.DrawSymbol({SymbolSheetKind::Unit, zoom_, u.symbol, r->left[zoom_], r->top[zoom_], w, h,
+                             at.x, at.y, r->masked != 0});
     }
     if (Hexes[hex].battalionMark != 0 && u.side == kSideCavalry) {
         BlitTerrainSymbol(hex, u.isLeader != 0 ? kSymbolLeaderBattalion : kSymbolBattalion);

@@ -45,7 +45,7 @@ bool IsTerrainSymbol(int32_t symbol);
 bool IsUnitSymbol(int32_t symbol);
 
 class MapPainter {
-public:
+  public:
     explicit MapPainter(MapSurface& surface) : surface_(surface) {}
 
     // Draws rows + 1 by cols + 1 hexes from `start`, cut at the map's last row and column, with
@@ -59,7 +59,7 @@ public:
     void DrawSingleHex(const ViewState& view, int32_t origin, int32_t start, int32_t rows, int32_t cols,
                        int32_t hex);
 
-private:
+  private:
     struct Range {
         int32_t firstRow;
         int32_t lastRow;

@@ -72,7 +72,9 @@ MapPanel::MapPanel(const QtSymbolBitmaps& sheets, QSize bufferSize, QWidget* par
     surface_.scrollBarsChanged = [this](const ScrollBarState& h, const ScrollBarState& v) { ShowBars(h, v); };
 }
 
-QToolButton& MapPanel::ScrollButton(int direction) { return *buttons_.at(static_cast<size_t>(direction - 1)); }
+QToolButton& MapPanel::ScrollButton(int direction) {
+    return *buttons_.at(static_cast<size_t>(direction - 1));
+}
 
 void MapPanel::SetViewSize(int width, int height) {
     view_.viewWidth = width;
@@ -80,11 +82,12 @@ void MapPanel::SetViewSize(int width, int height) {
     image_->setGeometry(kEdge, kEdge, width, height);
     const int middleX = (width + 16) / 2;
     const int middleY = (height + 16) / 2;
-    const std::array<QPoint, 8> at = {QPoint(0, middleY),         QPoint(width + 18, middleY),
-                                      QPoint(middleX, 0),         QPoint(middleX, height + 18),
-                                      QPoint(0, 0),               QPoint(width + 20, 0),
-                                      QPoint(0, height + 18),     QPoint(width + 18, height + 18)};
-    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setGeometry(QRect(at[i], QSize(kButtonSide, kButtonSide)));
+    const std::array<QPoint, 8> at = {QPoint(0, middleY),     QPoint(width + 18, middleY),
+                                      QPoint(middleX, 0),     QPoint(middleX, height + 18),
+                                      QPoint(0, 0),           QPoint(width + 20, 0),
+                                      QPoint(0, height + 18), QPoint(width + 18, height + 18)};
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setGeometry(QRect(at[i], QSize(kButtonSide, kButtonSide)));
     vert_->setGeometry(width + 20, height - 95, kBarThickness, kVertBarLength);
     horz_->setGeometry(width - 105, height + 22, kHorzBarLength, kBarThickness);
     resize(width + 2 * kEdge + 2, height + 2 * kEdge + 2);
@@ -100,7 +103,8 @@ void MapPanel::SetViewSize(int width, int height) {
 void MapPanel::DrawTitleScreen() {
     // TODO(windows): nothing is drawn while the main window is closing.
     const std::filesystem::path path = ProgramPath("sysbmps", "mgame.bmp");
-    surface_.DrawTitleScreen(QFile::decodeName(path.native().c_str()), QSize(view_.viewWidth, view_.viewHeight));
+    surface_.DrawTitleScreen(QFile::decodeName(path.native().c_str()),
+                             QSize(view_.viewWidth, view_.viewHeight));
 }
 
 void MapPanel::SetScrollButtonsEnabled(bool enabled) {

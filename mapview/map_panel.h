@@ -19,7 +19,7 @@ class MapImageWidget;
 class MapPanel : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // `bufferSize`: the screen's size and 256 pixels more each way; never reallocated.
     MapPanel(const QtSymbolBitmaps& sheets, QSize bufferSize, QWidget* parent = nullptr);
 
@@ -44,7 +44,7 @@ public:
     // Ends a held scroll, as the button's release does.
     void ReleaseScrollButtons();
 
-private:
+  private:
     void StartHeldScroll(int direction);
     void StepHeldScroll();
     void ShowBars(const ScrollBarState& horz, const ScrollBarState& vert);

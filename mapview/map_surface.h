@@ -55,7 +55,7 @@ struct TextExtent {
 enum class LineStyle : int32_t { Dotted = 2, Dashed = 4 };
 
 class MapSurface {
-public:
+  public:
     virtual ~MapSurface() = default;
 
     // Limits everything drawn into the buffer to the rectangle, until ClearClip.

@@ -8,7 +8,7 @@
 #include "model/game_ui.h"
 
 class MapViewUi : public GameUi {
-public:
+  public:
     explicit MapViewUi(MapPanel& panel) : panel_(panel) {}
 
     MapPanel& Panel() { return panel_; }
@@ -23,6 +23,6 @@ public:
     // otherwise the title picture.
     void ShowBattleDisplay(bool active) override;
 
-private:
+  private:
     MapPanel& panel_;
 };

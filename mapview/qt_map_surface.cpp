@@ -10,9 +10,13 @@ namespace {
 
 constexpr int kPaletteSide = 16;
 
-uint16_t PixelOf(Rgb colour) { return Rgb16(colour.red, colour.green, colour.blue); }
+uint16_t PixelOf(Rgb colour) {
+    return Rgb16(colour.red, colour.green, colour.blue);
+}
 
-QRect RectOf(const PixelRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect RectOf(const PixelRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 QImage ReadBmp(const QString& path) {
     QImageReader reader(path, "bmp");
@@ -61,7 +65,8 @@ const TextMask& QtMapSurface::TextMaskOf(const MapFont& f, const std::string& te
     auto key = std::make_pair(FontKey{f.name, f.points, f.bold, f.italic, f.underline}, text);
     auto found = texts_.find(key);
     if (found == texts_.end()) {
-        found = texts_.emplace(std::move(key), RenderTextMask(FontOf(f), QString::fromLatin1(text.c_str()))).first;
+        found = texts_.emplace(std::move(key), RenderTextMask(FontOf(f), QString::fromLatin1(text.c_str())))
+                    .first;
     }
     return found->second;
 }

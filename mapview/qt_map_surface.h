@@ -2,8 +2,8 @@
 // The map surface on Qt: the off-screen map buffer and the map image as 16-bit pictures of one size,
 // symbols put into the buffer with our own AND and OR blits from the sheets and masks of the loaded
 // symbol sets, text from masks rendered once without smoothing, lines of our own, the palette bitmap
-// and the title picture. Everything reaches the buffer through the clipped raster operations. The map image is shown by the map panel; the scroll bars are the panel's too, told
-// through the callbacks.
+// and the title picture. Everything reaches the buffer through the clipped raster operations. The map image
+// is shown by the map panel; the scroll bars are the panel's too, told through the callbacks.
 
 #include <QFont>
 #include <QImage>
@@ -20,7 +20,7 @@
 #include "platform/text_masks.h"
 
 class QtMapSurface : public MapSurface {
-public:
+  public:
     // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
     QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
 
@@ -51,7 +51,7 @@ public:
     void ShowScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override;
     Rgb PaletteColor(int32_t n) override;
 
-private:
+  private:
     // The AND mask of a sheet, and by symbol number the runs of the rectangle last drawn of it.
     struct CachedMask {
         qint64 key = 0;

@@ -14,9 +14,13 @@ struct RowCol {
 };
 
 // Every function below is a no-op or answers "nothing" without a map: nothing divides by its width.
-bool HaveMap() { return MapWidth > 0 && MapHeight > 0; }
+bool HaveMap() {
+    return MapWidth > 0 && MapHeight > 0;
+}
 
-RowCol Split(int32_t hex) { return {hex / MapWidth, hex % MapWidth}; }
+RowCol Split(int32_t hex) {
+    return {hex / MapWidth, hex % MapWidth};
+}
 
 int32_t Lowered(int32_t value) {
     value = std::max(value, 0);
@@ -30,13 +34,21 @@ int32_t Raised(int32_t value) {
 
 }  // namespace
 
-int32_t ZoomIndex() { return std::clamp(ZoomLevel, 0, kViewZoomLevels - 1); }
+int32_t ZoomIndex() {
+    return std::clamp(ZoomLevel, 0, kViewZoomLevels - 1);
+}
 
-int32_t PitchX(const ViewState& view) { return view.hexPitchX[ZoomIndex()]; }
+int32_t PitchX(const ViewState& view) {
+    return view.hexPitchX[ZoomIndex()];
+}
 
-int32_t PitchY(const ViewState& view) { return view.hexPitchY[ZoomIndex()]; }
+int32_t PitchY(const ViewState& view) {
+    return view.hexPitchY[ZoomIndex()];
+}
 
-int32_t CurrentSymbolSize(const ViewState& view) { return view.symbolSize[ZoomIndex()]; }
+int32_t CurrentSymbolSize(const ViewState& view) {
+    return view.symbolSize[ZoomIndex()];
+}
 
 void RecalcViewMetrics(ViewState& view) {
     const int32_t px = PitchX(view);
@@ -104,7 +116,9 @@ PixelPoint HexPixelFrom(const ViewState& view, int32_t origin, int32_t hex) {
     return {px * (to.col - from.col) + shift, PitchY(view) * (to.row - from.row)};
 }
 
-PixelPoint HexToViewPixel(const ViewState& view, int32_t hex) { return HexPixelFrom(view, ViewTopLeftHex, hex); }
+PixelPoint HexToViewPixel(const ViewState& view, int32_t hex) {
+    return HexPixelFrom(view, ViewTopLeftHex, hex);
+}
 
 PixelPoint HexToBufferPixel(ViewState& view, int32_t hex) {
     const int32_t flags = ComputeBufferMargins(view);

@@ -11,7 +11,9 @@ constexpr int32_t kShiftSteps = 2;  // a shift moves two columns or rows, keepin
 
 }  // namespace
 
-void SetBarPosition(ScrollBarState& bar, int32_t position) { bar.position = std::clamp(position, 0, bar.maximum); }
+void SetBarPosition(ScrollBarState& bar, int32_t position) {
+    bar.position = std::clamp(position, 0, bar.maximum);
+}
 
 void UpdateScrollBarState(ViewState& view) {
     SplitViewOrigin(view);
@@ -42,8 +44,8 @@ StepRoom ScrollStepRoom(const ViewState& view, int32_t direction) {
     const bool roomLeft = view.horz.position > 0 && view.scrollCol >= kShiftSteps;
     const bool roomUp = view.vert.position > 0 && view.scrollRow >= kShiftSteps;
     const bool roomRight = view.visibleCols < MapWidth && view.scrollCol != view.horz.maximum &&
-                           view.horz.position + 1 - view.scrollCol > 0 && view.scrollCol < view.horz.maximum &&
-                           view.scrollCol + kShiftSteps < MapWidth;
+                           view.horz.position + 1 - view.scrollCol > 0 &&
+                           view.scrollCol < view.horz.maximum && view.scrollCol + kShiftSteps < MapWidth;
     const bool roomDown = view.visibleRows < MapHeight && view.scrollRow != view.vert.maximum &&
                           view.vert.position + 1 - view.scrollRow > 0 && view.scrollRow < view.vert.maximum &&
                           view.scrollRow + kShiftSteps < MapHeight;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
-int32_t PitchXOfSymbol(int32_t symbolSize) { return symbolSize - 2; }
+int32_t PitchXOfSymbol(int32_t symbolSize) {
+    return symbolSize - 2;
+}
 
-int32_t PitchYOfSymbol(int32_t symbolSize) { return symbolSize * 4 / 5 - 1; }
+int32_t PitchYOfSymbol(int32_t symbolSize) {
+    return symbolSize * 4 / 5 - 1;
+}
 
 bool SymbolSizeGivesPitches(int32_t symbolSize) {
     return PitchXOfSymbol(symbolSize) >= 1 && PitchYOfSymbol(symbolSize) >= 1;

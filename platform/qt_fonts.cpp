@@ -9,10 +9,13 @@ constexpr int kPointsPerInch = 72;
 
 }  // namespace
 
-int PixelsOfPoints(int points) { return (points * kDotsPerInch + kPointsPerInch / 2) / kPointsPerInch; }
+int PixelsOfPoints(int points) {
+    return (points * kDotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
+}
 
 QFont GameFont(const std::string& name, int points, bool bold, bool italic, bool underline) {
-    const QString family = name == "Small Fonts" ? QStringLiteral("DejaVu Sans Condensed") : QString::fromStdString(name);
+    const QString family =
+        name == "Small Fonts" ? QStringLiteral("DejaVu Sans Condensed") : QString::fromStdString(name);
     QFont font(family);
     font.setPixelSize(std::max(1, PixelsOfPoints(points)));
     font.setBold(bold);

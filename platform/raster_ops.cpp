@@ -52,21 +52,27 @@ bool Clip(const QSize& target, QPoint to, const QSize& source, const QRect& from
     return true;
 }
 
-bool IsSixteen(const QImage& image) { return image.format() == QImage::Format_RGB16; }
+bool IsSixteen(const QImage& image) {
+    return image.format() == QImage::Format_RGB16;
+}
 
-uint16_t* Row(QImage& image, int y) { return reinterpret_cast<uint16_t*>(image.scanLine(y)); }
+uint16_t* Row(QImage& image, int y) {
+    return reinterpret_cast<uint16_t*>(image.scanLine(y));
+}
 
-const uint16_t* Row(const QImage& image, int y) { return reinterpret_cast<const uint16_t*>(image.constScanLine(y)); }
+const uint16_t* Row(const QImage& image, int y) {
+    return reinterpret_cast<const uint16_t*>(image.constScanLine(y));
+}
 
 // The rows of a picture from one look-up of its pixels, for loops over many rows.
 template <typename Pixel, typename Image>
 class Rows {
-public:
+  public:
     explicit Rows(Image& image)
         : base_(reinterpret_cast<Pixel*>(image.bits())), stride_(image.bytesPerLine() / sizeof(uint16_t)) {}
     Pixel* operator[](int y) const { return base_ + y * stride_; }
 
-private:
+  private:
     Pixel* base_;
     qsizetype stride_;
 };
@@ -128,7 +134,8 @@ void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& fr
     const TargetRows t(target);
     const SourceRows p(source);
     const size_t bytes = static_cast<size_t>(s.width) * sizeof(uint16_t);
-    for (int y = 0; y < s.height; ++y) std::memcpy(t[s.targetY + y] + s.targetX, p[s.sourceY + y] + s.sourceX, bytes);
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(t[s.targetY + y] + s.targetX, p[s.sourceY + y] + s.sourceX, bytes);
 }
 
 void OrPixels(QImage& target, QPoint to, const QImage& source, const QRect& from) {
@@ -188,7 +195,8 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
     Span s{};
     const QRect inSheet(from.topLeft() + runs.offset, runs.size);
     if (!IsSixteen(target) || !IsSixteen(mask) || !IsSixteen(source) || inSheet.isEmpty() ||
-        !Clip(target.size(), to + runs.offset, QSize(inSheet.right() + 1, inSheet.bottom() + 1), inSheet, s)) {
+        !Clip(target.size(), to + runs.offset, QSize(inSheet.right() + 1, inSheet.bottom() + 1), inSheet,
+              s)) {
         return;
     }
     const TargetRows t(target);
@@ -202,7 +210,8 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
         uint16_t* d = t[s.targetY + y] + s.targetX - left;
         const uint16_t* m = ms[s.sourceY + y] + inSheet.left();
         const uint16_t* p = ps[s.sourceY + y] + inSheet.left();
-        for (size_t i = runs.rowStart[static_cast<size_t>(row)]; i < runs.rowStart[static_cast<size_t>(row) + 1]; ++i) {
+        for (size_t i = runs.rowStart[static_cast<size_t>(row)];
+             i < runs.rowStart[static_cast<size_t>(row) + 1]; ++i) {
             const SymbolRuns::Run& run = runs.runs[i];
             const int x0 = std::max(run.begin, left);
             const int x1 = std::min(run.end, right);
@@ -222,7 +231,8 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
 void PaintMask(QImage& target, QPoint to, const QImage& mask, uint16_t pixel) {
     Span s{};
     if (!IsSixteen(target) || !Clip(target.size(), to, mask.size(), mask.rect(), s)) return;
-    const QImage grey = mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey =
+        mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < s.height; ++y) {
         uint16_t* d = Row(target, s.targetY + y) + s.targetX;
         const uchar* m = grey.constScanLine(s.sourceY + y) + s.sourceX;

@@ -10,8 +10,8 @@
 #include <QString>
 
 struct TextMask {
-    QImage mask;   // lighter than mid grey where the text is
-    QPoint corner; // where the text's top-left corner (the top of its line, its start) lies in the mask
+    QImage mask;    // lighter than mid grey where the text is
+    QPoint corner;  // where the text's top-left corner (the top of its line, its start) lies in the mask
 };
 
 TextMask RenderTextMask(const QFont& font, const QString& text);

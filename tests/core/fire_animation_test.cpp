@@ -19,7 +19,7 @@ namespace {
 // The recorder with the fire line logged and a clock that the waits move on; the animation itself
 // is not logged, only what it calls.
 class FireViewUi : public RecordingUi {
-public:
+  public:
     void AnimateFire(int32_t firer, int32_t result, int32_t targetHex) override {
         GameUi::AnimateFire(firer, result, targetHex);
     }
@@ -35,7 +35,7 @@ public:
 };
 
 class FireAnimationTest : public CombatTest {
-protected:
+  protected:
     void SetUp() override {
         CombatTest::SetUp();
         BuildFixtureMap(86, 58);
@@ -63,7 +63,8 @@ protected:
     }
 
     std::vector<std::string> Since(size_t first) const {
-        return std::vector<std::string>(view->calls.begin() + static_cast<std::ptrdiff_t>(first), view->calls.end());
+        return std::vector<std::string>(view->calls.begin() + static_cast<std::ptrdiff_t>(first),
+                                        view->calls.end());
     }
 
     static constexpr int32_t kFirer = 3;
@@ -77,10 +78,10 @@ TEST_F(FireAnimationTest, AShotInViewFlashesItsLineTwiceWithTwoDrawnPauses) {
     Ui().AnimateFire(kFirer, 0, HexAt(4, 6));
     // From the middle of (4, 3) to the middle of (4, 6): the view starts at hex 0, so has no margins.
     const std::string line = "DrawStyledLine 168,175 312,175 2";
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"PlaySoundEffect 39 1", "PlaySoundFile v242.wav 1",
-                                                     "SetUnitPanelText Carbine Fire...", line, "BlitMapView",
-                                                     "RefreshMap", pauses[0], line, "BlitMapView", "RefreshMap",
-                                                     pauses[1]}));
+    EXPECT_EQ(view->calls,
+              (std::vector<std::string>{"PlaySoundEffect 39 1", "PlaySoundFile v242.wav 1",
+                                        "SetUnitPanelText Carbine Fire...", line, "BlitMapView", "RefreshMap",
+                                        pauses[0], line, "BlitMapView", "RefreshMap", pauses[1]}));
     SetRandomState(before);
     const int32_t total = DrawFireFlashPause() + DrawFireFlashPause();
     EXPECT_EQ(view->clockMs, total);
@@ -114,8 +115,9 @@ TEST_F(FireAnimationTest, AMisfirePausesOnceAndDrawsNothing) {
     Firer(4, 3, kMissileCarbine);
     const uint64_t before = RandomState();
     Ui().AnimateFire(kFirer, 1, HexAt(4, 6));
-    EXPECT_EQ(view->calls, (std::vector<std::string>{"PlaySoundEffect 13 1", "PlaySoundFile v213.wav 1",
-                                                     "SetUnitPanelText Carbine Fire...", "WaitMilliseconds 500"}));
+    EXPECT_EQ(view->calls,
+              (std::vector<std::string>{"PlaySoundEffect 13 1", "PlaySoundFile v213.wav 1",
+                                        "SetUnitPanelText Carbine Fire...", "WaitMilliseconds 500"}));
     EXPECT_EQ(RandomState(), before);
     EXPECT_EQ(view->clockMs, 500);
 }
@@ -128,9 +130,9 @@ TEST_F(FireAnimationTest, ATargetOffScreenIsBroughtIntoViewWithItsFirer) {
     EXPECT_EQ(ViewTopLeftHex, HexAt(2, 2));
     // The view now has margins: the buffer starts at (1, 1).
     const std::string line = "DrawStyledLine 456,370 648,370 2";
-    EXPECT_EQ(Since(3), (std::vector<std::string>{"UpdateScrollBars", "RefreshMap", line, "BlitMapView",
-                                                  "RefreshMap", pauses[0], line, "BlitMapView", "RefreshMap",
-                                                  pauses[1]}));
+    EXPECT_EQ(Since(3),
+              (std::vector<std::string>{"UpdateScrollBars", "RefreshMap", line, "BlitMapView", "RefreshMap",
+                                        pauses[0], line, "BlitMapView", "RefreshMap", pauses[1]}));
 }
 
 TEST_F(FireAnimationTest, ATargetTooFarForOneViewShowsTheFirerThenTheTargetWithoutALine) {
@@ -144,7 +146,9 @@ TEST_F(FireAnimationTest, ATargetTooFarForOneViewShowsTheFirerThenTheTargetWitho
         {0,
          {"UpdateScrollBars", "RefreshMap", "WaitMilliseconds 500", "UpdateScrollBars", "RefreshMap",
           "WaitMilliseconds 500"},
-         2, 32, 1000},
+         2,
+         32,
+         1000},
         {1, {"UpdateScrollBars", "RefreshMap", "WaitMilliseconds 500", "WaitMilliseconds 500"}, 2, 2, 1000},
     };
     for (const Case& c : kCases) {
@@ -201,7 +205,7 @@ TEST_F(FireAnimationTest, TheHeadlessViewZoomsAndFitsAsTheWindowsDo) {
 TEST_F(FireAnimationTest, TheHeadlessViewMeasuresWithTheLoadedTerrainSet) {
     PlaceTestUnit(1, kSideCavalry, HexAt(30, 30));
     EXPECT_FALSE(Ui().IsUnitOnScreen(1));  // 17 columns at 50 pixels
-    SymbolSize = {8, 16, 24};               // 39 columns and 38 rows at 24 pixels
+    SymbolSize = {8, 16, 24};              // 39 columns and 38 rows at 24 pixels
     EXPECT_TRUE(Ui().IsUnitOnScreen(1));
     EXPECT_EQ(Ui().CenterViewOnHex(HexAt(30, 30)), HexAt(12, 12));
 }

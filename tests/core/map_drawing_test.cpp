@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int32_t kTerrainRise = 8;   // ground of height 2
-constexpr int32_t kTerrainPeak = 9;   // ground of height 4
+constexpr int32_t kTerrainRise = 8;  // ground of height 2
+constexpr int32_t kTerrainPeak = 9;  // ground of height 4
 constexpr int32_t kUnmaskedSymbol = 40;
 
 // A square terrain symbol of the game's sizes, and a smaller unit counter: 16 x 12, 30 x 24, 40 x 36.
@@ -51,7 +51,7 @@ SymbolRecord Counter(int32_t n) {
 // A 10 x 8 map drawn at the top-left of a headless-sized view, without margins, raise or map text
 // unless a test turns them on.
 class MapDrawingTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         BuildFixtureMap(10, 8);
@@ -121,20 +121,20 @@ protected:
 };
 
 TEST_F(MapDrawingTest, TerrainIsDrawnByElevationWhateverTheRowsAndHighestLast) {
-    Hexes[HexAt(1, 1)].layers[0] = kTerrainHill;   // 3
-    Hexes[HexAt(1, 3)].layers[0] = kTerrainRise;   // 2
-    Hexes[HexAt(2, 1)].layers[0] = kTerrainPeak;   // 4
-    Hexes[HexAt(2, 2)].layers[0] = kTerrainValley; // 0: no terrain pass
-    Hexes[HexAt(2, 3)].layers[0] = kTerrainRidge;  // 5: none either
+    Hexes[HexAt(1, 1)].layers[0] = kTerrainHill;    // 3
+    Hexes[HexAt(1, 3)].layers[0] = kTerrainRise;    // 2
+    Hexes[HexAt(2, 1)].layers[0] = kTerrainPeak;    // 4
+    Hexes[HexAt(2, 2)].layers[0] = kTerrainValley;  // 0: no terrain pass
+    Hexes[HexAt(2, 3)].layers[0] = kTerrainRidge;   // 5: none either
     ShownUnit(1, kSideCavalry, 2, 2).symbol = 20;
     ShownUnit(2, kSideCavalry, 2, 3).symbol = 22;
     SetZoom(0);
     // Pitches 18 x 15; odd rows half a column right.
     EXPECT_EQ(DrawRange(1, 1, 1, 2), (std::vector<std::string>{
-                                         "T0 45,15",   // elevation 1
-                                         "T8 63,15",   // 2
-                                         "T4 27,15",   // 3
-                                         "T9 18,30",   // 4
+                                         "T0 45,15",  // elevation 1
+                                         "T8 63,15",  // 2
+                                         "T4 27,15",  // 3
+                                         "T9 18,30",  // 4
                                          "U20 39,34 16x12",
                                          "U22 57,34 16x12",
                                      }));
@@ -157,12 +157,19 @@ TEST_F(MapDrawingTest, AHexDrawsItsLayersAndMarksInOrderThenTextThenUnits) {
     SelectedUnit = 4;
     HighlightHex = HexAt(1, 2);
     EXPECT_EQ(DrawRange(1, 2, 0, 1), (std::vector<std::string>{
-                                         "T0 120,39", "T12 120,39", "T13 120,39", "T20 120,39",
+                                         "T0 120,39",
+                                         "T12 120,39",
+                                         "T13 120,39",
+                                         "T20 120,39",
                                          "T128 120,39",  // the overlay of every hex
                                          "T126 120,39",  // the move mark
-                                         "T124 120,39", "T125 120,39",  // the camp under attack
-                                         "T127 120,39", "T40 120,39 or", "T17 120,39",
-                                         "T0 168,39", "T128 168,39",  // the next hex
+                                         "T124 120,39",
+                                         "T125 120,39",  // the camp under attack
+                                         "T127 120,39",
+                                         "T40 120,39 or",
+                                         "T17 120,39",
+                                         "T0 168,39",
+                                         "T128 168,39",  // the next hex
                                          "Text 'Camp' Arial 8 #563412 133,89",
                                          "U20 170,42 40x36",
                                          "Text 'R' Small Fonts 7 #ffffff 190,82",
@@ -218,8 +225,9 @@ TEST_F(MapDrawingTest, CountersSitAQuarterIntoTheirSpareRoomWithTheirLettersByZo
     };
     const Case kCases[] = {
         {0, {"U20 39,34 16x12"}},
-        {1, {"U20 72,60 30x24", "Text '7' Small Fonts 6 #ffffff 78,64", "Text 'U' Small Fonts 6 #800000 96,82",
-             "Text 'R' Small Fonts 6 #ffffff 86,90"}},
+        {1,
+         {"U20 72,60 30x24", "Text '7' Small Fonts 6 #ffffff 78,64", "Text 'U' Small Fonts 6 #800000 96,82",
+          "Text 'R' Small Fonts 6 #ffffff 86,90"}},
         {2, {"U20 98,81 40x36", "Text 'R' Small Fonts 7 #ffffff 118,121"}},
     };
     ShownUnit(5, kSideCavalry, 2, 2).symbol = 20;
@@ -241,20 +249,80 @@ TEST_F(MapDrawingTest, LettersFollowTheSideTheCounterAndTheStatus) {
     };
     // At zoom 1 the counter of (2, 2) lies at 72, 60.
     const Case kCases[] = {
-        {"a company", 2, 20, kTypeCavalry, 0, 0, 1, 8, "Company",
-         {"'7' Small Fonts 6 #ffffff 78,64", "'C' Small Fonts 6 #800000 96,82", "'R' Small Fonts 6 #ffffff 86,90"}},
-        {"an M sits further left", 2, 20, kTypeCavalry, 0, 0, 2, 8, "M Company",
-         {"'7' Small Fonts 6 #ffffff 78,64", "'M' Small Fonts 6 #800000 94,82", "'D' Small Fonts 6 #ffffff 86,90"}},
-        {"on foot in white", 2, 22, kTypeInfantry, 0, 1, 3, 0, "Company",
-         {"'7' Small Fonts 6 #ffffff 78,64", "'C' Small Fonts 6 #ffffff 96,82", "'x' Small Fonts 6 #c0c0c0 86,90"}},
-        {"the greys in white", 2, 1, kTypeCavalry, 0, 0, 4, 8, "Company",
-         {"'7' Small Fonts 6 #ffffff 78,64", "'C' Small Fonts 6 #ffffff 96,82", "'X' Small Fonts 6 #ffffff 86,90"}},
-        {"headquarters", 2, 14, kTypeCavalry, 1, 0, 1, 8, "Staff",
+        {"a company",
+         2,
+         20,
+         kTypeCavalry,
+         0,
+         0,
+         1,
+         8,
+         "Company",
+         {"'7' Small Fonts 6 #ffffff 78,64", "'C' Small Fonts 6 #800000 96,82",
+          "'R' Small Fonts 6 #ffffff 86,90"}},
+        {"an M sits further left",
+         2,
+         20,
+         kTypeCavalry,
+         0,
+         0,
+         2,
+         8,
+         "M Company",
+         {"'7' Small Fonts 6 #ffffff 78,64", "'M' Small Fonts 6 #800000 94,82",
+          "'D' Small Fonts 6 #ffffff 86,90"}},
+        {"on foot in white",
+         2,
+         22,
+         kTypeInfantry,
+         0,
+         1,
+         3,
+         0,
+         "Company",
+         {"'7' Small Fonts 6 #ffffff 78,64", "'C' Small Fonts 6 #ffffff 96,82",
+          "'x' Small Fonts 6 #c0c0c0 86,90"}},
+        {"the greys in white",
+         2,
+         1,
+         kTypeCavalry,
+         0,
+         0,
+         4,
+         8,
+         "Company",
+         {"'7' Small Fonts 6 #ffffff 78,64", "'C' Small Fonts 6 #ffffff 96,82",
+          "'X' Small Fonts 6 #ffffff 86,90"}},
+        {"headquarters",
+         2,
+         14,
+         kTypeCavalry,
+         1,
+         0,
+         1,
+         8,
+         "Staff",
          {"'7' Small Fonts 6 #ffffff 78,64", "'R' Small Fonts 6 #ffffff 86,90"}},
-        {"the pack train", 2, 62, kTypeSupply, 0, 0, 1, 8, "Packs",
+        {"the pack train",
+         2,
+         62,
+         kTypeSupply,
+         0,
+         0,
+         1,
+         8,
+         "Packs",
          {"'7' Small Fonts 6 #ffffff 78,64", "'R' Small Fonts 6 #ffffff 86,90"}},
-        {"a war band", 1, 40, kTypeCavalry, 0, 0, 1, 8, "Band", {"'O' Small Fonts 6 #ff9a35 96,82",
-                                                                 "'R' Small Fonts 6 #ffff00 86,90"}},
+        {"a war band",
+         1,
+         40,
+         kTypeCavalry,
+         0,
+         0,
+         1,
+         8,
+         "Band",
+         {"'O' Small Fonts 6 #ff9a35 96,82", "'R' Small Fonts 6 #ffff00 86,90"}},
         {"a war leader", 1, 44, kTypeCavalry, 1, 0, 1, 8, "Leader", {"'R' Small Fonts 6 #ffff00 86,90"}},
     };
     SetZoom(1);
@@ -294,7 +362,14 @@ TEST_F(MapDrawingTest, HiddenUnitsAndUnitsInCampShowOnlyTheirTargetMarker) {
         {"in camp, fire target", 1, 1, kTargetingFire, 0, -1, 0, 1, {"T125 96,78"}},
         {"in camp, defender", 1, 1, kTargetingNone, 0, 0, 1, 1, {"T125 96,78"}},
         {"shown but destroyed", 1, 0, kTargetingFire, 0, 1, 0, 0, {}},
-        {"shown target", 1, 0, kTargetingFire, 0, 1, 0, 1,
+        {"shown target",
+         1,
+         0,
+         kTargetingFire,
+         0,
+         1,
+         0,
+         1,
          {"T125 96,78", "U20 98,81 40x36", "Text 'R' Small Fonts 7 #ffffff 118,121"}},
     };
     for (const Case& c : kCases) {
@@ -319,7 +394,8 @@ TEST_F(MapDrawingTest, TheBattalionMarkLiesOverCavalryCountersOnly) {
         int32_t side, leader;
         const char* mark;
     };
-    const Case kCases[] = {{kSideCavalry, 1, "T21 96,78"}, {kSideCavalry, 0, "T114 96,78"}, {kSideWarriors, 0, nullptr}};
+    const Case kCases[] = {
+        {kSideCavalry, 1, "T21 96,78"}, {kSideCavalry, 0, "T114 96,78"}, {kSideWarriors, 0, nullptr}};
     UnitStatusOverlayOn = false;
     Hexes[HexAt(2, 2)].battalionMark = 1;
     for (const Case& c : kCases) {
@@ -341,9 +417,9 @@ TEST_F(MapDrawingTest, RaisedGroundLiftsItsSymbolsAndCountersButNotItsText) {
     Hexes[HexAt(2, 3)].layers[0] = kTerrainRise;
     ShownUnit(9, kSideCavalry, 2, 2).symbol = 20;
     Label(1, 2, 2, "Peak");
-    EXPECT_EQ(DrawRange(2, 2, 0, 1), (std::vector<std::string>{"T8 144,73", "T9 96,63", "T12 96,63",
-                                                               "Text 'Peak' Arial 8 #563412 109,128",
-                                                               "U20 98,66 40x36"}));
+    EXPECT_EQ(DrawRange(2, 2, 0, 1),
+              (std::vector<std::string>{"T8 144,73", "T9 96,63", "T12 96,63",
+                                        "Text 'Peak' Arial 8 #563412 109,128", "U20 98,66 40x36"}));
     EXPECT_EQ(ElevationPixelOffset(HexAt(2, 3)), 5);
     Hexes[HexAt(2, 3)].layers[0] = kTerrainRidge;
     EXPECT_EQ(ElevationPixelOffset(HexAt(2, 3)), 15);
@@ -359,9 +435,9 @@ TEST_F(MapDrawingTest, LabelsArePlacedAroundTheirHexAndSkippedWhenSmallOrUnplace
     };
     // "Ford" measures 24 x 10; the hex (2, 2) lies at 96, 78 with a 50-pixel symbol.
     const Case kCases[] = {
-        {1, 8, "109,128"}, {2, 8, "109,68"}, {3, 8, "146,128"}, {4, 8, "146,68"}, {5, 8, "72,68"},
-        {6, 8, "72,128"},  {7, 8, "72,98"},  {8, 8, "146,98"},  {0, 8, nullptr},  {9, 8, nullptr},
-        {1, 5, nullptr},   {1, 6, "109,128"},
+        {1, 8, "109,128"}, {2, 8, "109,68"}, {3, 8, "146,128"}, {4, 8, "146,68"},
+        {5, 8, "72,68"},   {6, 8, "72,128"}, {7, 8, "72,98"},   {8, 8, "146,98"},
+        {0, 8, nullptr},   {9, 8, nullptr},  {1, 5, nullptr},   {1, 6, "109,128"},
     };
     MapTextOn = true;
     MapLabelRecord& l = Label(1, 2, 2, "Ford");
@@ -373,8 +449,8 @@ TEST_F(MapDrawingTest, LabelsArePlacedAroundTheirHexAndSkippedWhenSmallOrUnplace
         const std::vector<std::string> texts = DrawRange(2, 2, 0, 0, kRedrawAllButClear);
         std::vector<std::string> expected = {"T0 96,78"};
         if (c.corner != nullptr) {
-            expected.push_back("Text 'Ford' Arial " + std::to_string(c.size) + " bold italic underline #563412 " +
-                               c.corner);
+            expected.push_back("Text 'Ford' Arial " + std::to_string(c.size) +
+                               " bold italic underline #563412 " + c.corner);
         }
         EXPECT_EQ(texts, expected);
     }

@@ -9,7 +9,7 @@
 namespace {
 
 class MapQueriesTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         BuildFixtureMap(10, 8);

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TerrainSetPitchTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         dir = fs::temp_directory_path() / ("varrowmark-pitch-" + std::to_string(::getpid()));
@@ -43,10 +43,11 @@ TEST_F(TerrainSetPitchTest, ASymbolZeroTooNarrowForAHexIsRefused) {
     EXPECT_FALSE(LoadSymbolSets());
     EXPECT_FALSE(SymbolSetsLoaded);
     EXPECT_EQ(SymbolSize, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(ui->CallsStartingWith("ShowSystemMessage"),
-              (std::vector<std::string>{"ShowSystemMessage Warning|The symbol set file qtnt.set cannot be used: "
-                                        "its symbol 0 is too narrow for a hex.",
-                                        "ShowSystemMessage Warning|SET File Load Error."}));
+    EXPECT_EQ(
+        ui->CallsStartingWith("ShowSystemMessage"),
+        (std::vector<std::string>{"ShowSystemMessage Warning|The symbol set file qtnt.set cannot be used: "
+                                  "its symbol 0 is too narrow for a hex.",
+                                  "ShowSystemMessage Warning|SET File Load Error."}));
 
     set.terrain[0] = MakeTestSymbol("Narrow", 0, 0, 3, false);  // the narrowest that gives both pitches
     WriteTestFile(dir / "qtnt.set", WriteSymbolSet(set));

@@ -14,7 +14,7 @@ namespace {
 
 // A view of the headless size over the fixture map, measured with the game's own symbol widths.
 class ViewGeometryTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         SymbolSize = {20, 36, 50};
@@ -79,11 +79,12 @@ TEST_F(ViewGeometryTest, MetricsComeFromTerrainSymbolZeroOrTheGameSizesBeforeAny
         {{20, 36, 50}, {18, 34, 48}, {15, 27, 39}},
         {{8, 16, 24}, {6, 14, 22}, {5, 11, 18}},
         {{3, 3, 3}, {1, 1, 1}, {1, 1, 1}},
-        {{0, 0, 0}, {18, 34, 48}, {15, 27, 39}},  // no set loaded yet
+        {{0, 0, 0}, {18, 34, 48}, {15, 27, 39}},   // no set loaded yet
         {{8, 2, 24}, {18, 34, 48}, {15, 27, 39}},  // one level gives no pitch
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.symbolSize[0] << " " << c.symbolSize[1] << " " << c.symbolSize[2]);
+        SCOPED_TRACE(testing::Message()
+                     << c.symbolSize[0] << " " << c.symbolSize[1] << " " << c.symbolSize[2]);
         SymbolSize = c.symbolSize;
         InitZoomMetrics(view);
         EXPECT_EQ(view.hexPitchX, c.pitchX);
@@ -111,8 +112,8 @@ TEST_F(ViewGeometryTest, HexesArePlacedByPitchWithOddRowsShiftedHalfAColumn) {
         PixelPoint view;
     };
     const Case kCases[] = {
-        {2, 2, 4, {0, 0}},    {2, 2, 5, {48, 0}},    {2, 3, 4, {24, 39}},  {2, 3, 6, {120, 39}},
-        {2, 5, 7, {168, 117}}, {1, 4, 6, {68, 54}},  {0, 3, 4, {9, 15}},    {0, 9, 14, {189, 105}},
+        {2, 2, 4, {0, 0}},     {2, 2, 5, {48, 0}},  {2, 3, 4, {24, 39}}, {2, 3, 6, {120, 39}},
+        {2, 5, 7, {168, 117}}, {1, 4, 6, {68, 54}}, {0, 3, 4, {9, 15}},  {0, 9, 14, {189, 105}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " hex " << c.row << "," << c.col);
@@ -129,14 +130,13 @@ TEST_F(ViewGeometryTest, TheBufferStartsARowAboveAndAColumnLeftUnlessTheViewIsAt
         PixelPoint buffer;
     };
     const Case kCases[] = {
-        {0, 0, 0, 0, 0, 0, 0, {0, 0}},        {0, 0, 0, 0, 0, 1, 1, {72, 39}},
-        {2, 4, 3, 48, 39, 2, 4, {48, 39}},    {2, 4, 3, 48, 39, 3, 4, {72, 78}},
-        {0, 4, 2, 48, 0, 0, 4, {48, 0}},      {2, 0, 1, 0, 39, 2, 0, {0, 39}},
+        {0, 0, 0, 0, 0, 0, 0, {0, 0}},     {0, 0, 0, 0, 0, 1, 1, {72, 39}}, {2, 4, 3, 48, 39, 2, 4, {48, 39}},
+        {2, 4, 3, 48, 39, 3, 4, {72, 78}}, {0, 4, 2, 48, 0, 0, 4, {48, 0}}, {2, 0, 1, 0, 39, 2, 0, {0, 39}},
         {2, 4, 3, 48, 39, 1, 3, {24, 0}},  // the margin hexes themselves
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "top-left " << c.topRow << "," << c.topCol << " hex " << c.row << ","
-                                        << c.col);
+        SCOPED_TRACE(testing::Message()
+                     << "top-left " << c.topRow << "," << c.topCol << " hex " << c.row << "," << c.col);
         At(2, c.topRow, c.topCol);
         EXPECT_EQ(ComputeBufferMargins(view), c.flags);
         EXPECT_EQ(view.blitOffsetX, c.offsetX);
@@ -157,16 +157,16 @@ TEST_F(ViewGeometryTest, PixelsTurnIntoTheHexWhoseRectangleHoldsThem) {
     UseMap(20, 12);
     // Zoom 2: pitches 48 and 39; each rectangle starts two pixels right of and below its corner.
     const Case kCases[] = {
-        {2, 4, 0, 0, "2,4"},     {2, 4, -5, -5, "2,4"},  {2, 4, 2, 2, "2,4"},    {2, 4, 49, 40, "2,4"},
-        {2, 4, 50, 0, "2,5"},    {2, 4, 0, 41, "3,3"},   // odd row: the right half of the hex left of the view
-        {2, 4, 26, 41, "3,3"},   {2, 4, 27, 41, "3,4"},  {2, 4, 73, 41, "3,4"},  {2, 4, 74, 41, "3,5"},
+        {2, 4, 0, 0, "2,4"},     {2, 4, -5, -5, "2,4"},   {2, 4, 2, 2, "2,4"},     {2, 4, 49, 40, "2,4"},
+        {2, 4, 50, 0, "2,5"},    {2, 4, 0, 41, "3,3"},  // odd row: the right half of the hex left of the view
+        {2, 4, 26, 41, "3,3"},   {2, 4, 27, 41, "3,4"},   {2, 4, 73, 41, "3,4"},   {2, 4, 74, 41, "3,5"},
         {2, 0, 26, 41, "NoHex"},  // no column left of column 0
-        {2, 0, 27, 41, "3,0"},   {2, 4, 769, 0, "2,19"}, {2, 4, 770, 0, "NoHex"}, {2, 4, 0, 391, "11,3"},
+        {2, 0, 27, 41, "3,0"},   {2, 4, 769, 0, "2,19"},  {2, 4, 770, 0, "NoHex"}, {2, 4, 0, 391, "11,3"},
         {2, 4, 30, 391, "11,4"}, {2, 4, 0, 392, "NoHex"}, {0, 0, 0, 0, "0,0"},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "top-left " << c.topRow << "," << c.topCol << " pixel " << c.x << ","
-                                        << c.y);
+        SCOPED_TRACE(testing::Message()
+                     << "top-left " << c.topRow << "," << c.topCol << " pixel " << c.x << "," << c.y);
         At(2, c.topRow, c.topCol);
         EXPECT_EQ(RowCol(PixelToHex(view, c.x, c.y)), c.hex);
     }
@@ -202,14 +202,15 @@ TEST_F(ViewGeometryTest, ZoomingKeepsTheCentreAndFitsTheViewToTheMap) {
     };
     const Case kCases[] = {
         {2, 20, 30, 1, "16,26"}, {1, 16, 26, 2, "20,30"},  // there and back
-        {2, 20, 30, 0, "4,14"},                             // 15 and 5 lowered to even
-        {2, 20, 68, 0, "4,38"},                             // pulled back from the right edge, then lowered
-        {2, 40, 30, 0, "12,14"},                            // pulled back from the bottom
+        {2, 20, 30, 0, "4,14"},                            // 15 and 5 lowered to even
+        {2, 20, 68, 0, "4,38"},                            // pulled back from the right edge, then lowered
+        {2, 40, 30, 0, "12,14"},                           // pulled back from the bottom
         {0, 0, 0, 2, "14,14"},
     };
     MapActive = true;
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.fromZoom << " at " << c.row << "," << c.col << " to " << c.toZoom);
+        SCOPED_TRACE(testing::Message()
+                     << c.fromZoom << " at " << c.row << "," << c.col << " to " << c.toZoom);
         At(c.fromZoom, c.row, c.col);
         ZoomViewTo(view, c.toZoom);
         EXPECT_EQ(ZoomLevel, c.toZoom);
@@ -241,8 +242,8 @@ TEST_F(ViewGeometryTest, CentringRaisesOddValuesAndPullsBackAtTheEdges) {
     };
     // Zoom 2: 17 columns and rows are visible and 861 / 48 = 17 columns fit: the hex lands 8 in.
     const Case kCases[] = {
-        {0, 0, "0,0"},     {3, 3, "0,0"},      {30, 40, "22,32"},  {30, 41, "22,34"}, {31, 40, "24,32"},
-        {30, 85, "22,70"},  // 69 raised to 70: one column past the edge
+        {0, 0, "0,0"},     {3, 3, "0,0"},     {30, 40, "22,32"},
+        {30, 41, "22,34"}, {31, 40, "24,32"}, {30, 85, "22,70"},  // 69 raised to 70: one column past the edge
         {57, 10, "42,2"},  {57, 85, "42,70"},
     };
     At(2, 0, 0);
@@ -262,8 +263,8 @@ TEST_F(ViewGeometryTest, OnScreenExcludesTheTopLeftRowAndColumnAndIncludesTheLas
         bool onScreen;
     };
     const Case kCases[] = {
-        {10, 25, false}, {15, 20, false}, {11, 21, true},  {26, 36, true},
-        {27, 30, false}, {15, 37, false}, {9, 25, false},  {15, 19, false},
+        {10, 25, false}, {15, 20, false}, {11, 21, true}, {26, 36, true},
+        {27, 30, false}, {15, 37, false}, {9, 25, false}, {15, 19, false},
     };
     At(2, 10, 20);
     for (const Case& c : kCases) {

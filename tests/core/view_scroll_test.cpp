@@ -15,7 +15,7 @@ namespace {
 
 // Zoom 2 (pitches 48 and 39) over an open map, the view sized for a number of whole columns and rows.
 class ViewScrollTest : public BattleTest {
-protected:
+  protected:
     void SetUp() override {
         BattleTest::SetUp();
         SymbolSize = {20, 36, 50};
@@ -67,7 +67,8 @@ TEST_F(ViewScrollTest, BarMaximaAddOneForAnEvenColumnCountOnly) {
         {12, 10, 20, 15, false, 0, false, 0},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.mapWidth << "x" << c.mapHeight << " showing " << c.cols << "x" << c.rows);
+        SCOPED_TRACE(testing::Message()
+                     << c.mapWidth << "x" << c.mapHeight << " showing " << c.cols << "x" << c.rows);
         Use(c.mapWidth, c.mapHeight, c.cols, c.rows);
         EXPECT_EQ(view.horz.enabled, c.horzOn);
         EXPECT_EQ(view.horz.maximum, c.horzMax);
@@ -97,10 +98,8 @@ TEST_F(ViewScrollTest, HeldButtonsStopAtTheEdgeWhereTheBarsEnd) {
         int32_t steps, col, row, horzPosition, vertPosition;
     };
     const Case kCases[] = {
-        {20, 15, 2, 16, 32, 0, 31, 0},   // the bar shows 31, the view starts at column 32
-        {21, 15, 2, 15, 30, 0, 29, 0},
-        {20, 15, 4, 13, 0, 26, 0, 25},
-        {20, 16, 4, 12, 0, 24, 0, 24},
+        {20, 15, 2, 16, 32, 0, 31, 0},  // the bar shows 31, the view starts at column 32
+        {21, 15, 2, 15, 30, 0, 29, 0},   {20, 15, 4, 13, 0, 26, 0, 25}, {20, 16, 4, 12, 0, 24, 0, 24},
         {20, 15, 8, 16, 32, 26, 31, 25},  // both axes while both have room, then one
         {1, 1, 2, 24, 48, 0, 48, 0},      // the top-left hex stays on the map
         {0, 0, 4, 19, 0, 38, 0, 38},
@@ -167,10 +166,38 @@ TEST_F(ViewScrollTest, ShiftsCopyTheKeptPictureAndClearTheBandTheyUncover) {
     // 20 x 15 visible at pitches 48 x 39 in a 970 x 595 image: the buffer is 1066 x 673, the blit
     // offsets 48 and 39.
     const Case kCases[] = {
-        {ScrollMove::Right, 4, 10, 4, 12, {144, 39, 1210, 712}, 48, 39, {970, 39, 1066, 673}, 3, 29, 16, 3, 3, 11},
+        {ScrollMove::Right,
+         4,
+         10,
+         4,
+         12,
+         {144, 39, 1210, 712},
+         48,
+         39,
+         {970, 39, 1066, 673},
+         3,
+         29,
+         16,
+         3,
+         3,
+         11},
         {ScrollMove::Left, 4, 10, 4, 8, {48, 0, 1114, 673}, 144, 0, {48, 39, 144, 673}, 3, 7, 16, 3, 3, 7},
         {ScrollMove::Up, 4, 10, 2, 10, {0, 39, 1066, 712}, 0, 117, {0, 0, 1066, 117}, 1, 9, 2, 21, 1, 9},
-        {ScrollMove::Down, 4, 10, 6, 10, {48, 117, 1114, 790}, 48, 39, {0, 595, 1066, 673}, 19, 9, 2, 21, 5, 9},
+        {ScrollMove::Down,
+         4,
+         10,
+         6,
+         10,
+         {48, 117, 1114, 790},
+         48,
+         39,
+         {0, 595, 1066, 673},
+         19,
+         9,
+         2,
+         21,
+         5,
+         9},
         {ScrollMove::Up, 2, 10, 0, 10, {0, 39, 1066, 712}, 0, 78, {0, 0, 1066, 78}, 0, 9, 1, 21, 0, 9},
         {ScrollMove::Left, 4, 2, 4, 0, {48, 0, 1114, 673}, 96, 0, {0, 39, 96, 673}, 3, 0, 16, 2, 3, 0},
     };
@@ -200,10 +227,10 @@ TEST_F(ViewScrollTest, DraggingABarScrollsByTwoOrRedrawsTheWholeBuffer) {
         bool shifted;
     };
     const Case kCases[] = {
-        {1, false, 2, true},    // one position: two columns, shifted
+        {1, false, 2, true},  // one position: two columns, shifted
         {2, false, 2, true},
-        {3, false, 4, false},   // more than two: a full redraw
-        {1, true, 2, false},    // elevation display always redraws
+        {3, false, 4, false},  // more than two: a full redraw
+        {1, true, 2, false},   // elevation display always redraws
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "to " << c.position << (c.elevation ? " with elevation" : ""));
@@ -229,7 +256,7 @@ TEST_F(ViewScrollTest, DraggingABarScrollsByTwoOrRedrawsTheWholeBuffer) {
 TEST_F(ViewScrollTest, TheBarsIgnoreThePositionsTheProgramSetsItself) {
     // A platform bar that reports every change, the program's own too.
     class EchoingSurface : public RecordingSurface {
-    public:
+      public:
         MapDisplay* display = nullptr;
         void ShowScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override {
             RecordingSurface::ShowScrollBars(horz, vert);

@@ -4,11 +4,17 @@
 
 namespace {
 
-std::string Num(int32_t v) { return std::to_string(v); }
+std::string Num(int32_t v) {
+    return std::to_string(v);
+}
 
-std::string Point(int32_t x, int32_t y) { return Num(x) + "," + Num(y); }
+std::string Point(int32_t x, int32_t y) {
+    return Num(x) + "," + Num(y);
+}
 
-std::string Rect(const PixelRect& r) { return Point(r.left, r.top) + "-" + Point(r.right, r.bottom); }
+std::string Rect(const PixelRect& r) {
+    return Point(r.left, r.top) + "-" + Point(r.right, r.bottom);
+}
 
 std::string Bar(const ScrollBarState& b) {
     return Num(b.position) + "/" + Num(b.maximum) + (b.enabled ? " on" : " off");
@@ -30,9 +36,13 @@ std::vector<std::string> RecordingSurface::CallsStartingWith(const std::string& 
     return found;
 }
 
-void RecordingSurface::SetClip(const PixelRect& rect) { calls.push_back("Clip " + Rect(rect)); }
+void RecordingSurface::SetClip(const PixelRect& rect) {
+    calls.push_back("Clip " + Rect(rect));
+}
 
-void RecordingSurface::ClearClip() { calls.push_back("Unclip"); }
+void RecordingSurface::ClearClip() {
+    calls.push_back("Unclip");
+}
 
 void RecordingSurface::FillRect(const PixelRect& rect, Rgb colour) {
     calls.push_back("Fill " + Rect(rect) + " " + ColourText(colour));
@@ -43,7 +53,8 @@ void RecordingSurface::CopyRect(const PixelRect& from, int32_t toX, int32_t toY)
 }
 
 void RecordingSurface::DrawSymbol(const SymbolBlit& b) {
-    std::string line = (b.kind == SymbolSheetKind::Terrain ? "T" : "U") + Num(b.symbol) + " " + Point(b.x, b.y);
+    std::string line =
+        (b.kind == SymbolSheetKind::Terrain ? "T" : "U") + Num(b.symbol) + " " + Point(b.x, b.y);
     if (b.kind == SymbolSheetKind::Unit) line += " " + Num(b.width) + "x" + Num(b.height);
     if (!b.masked) line += " or";
     calls.push_back(line);
@@ -53,7 +64,8 @@ TextExtent RecordingSurface::MeasureText(const MapFont&, const std::string& text
     return {6 * static_cast<int32_t>(text.size()), 10};
 }
 
-void RecordingSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
+void RecordingSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x,
+                                int32_t y) {
     std::string line = "Text '" + text + "' " + font.name + " " + Num(font.points);
     if (font.bold) line += " bold";
     if (font.italic) line += " italic";

@@ -8,7 +8,7 @@
 #include "mapview/map_surface.h"
 
 class RecordingSurface : public MapSurface {
-public:
+  public:
     std::vector<std::string> calls;
 
     // The calls whose line starts with `prefix`.

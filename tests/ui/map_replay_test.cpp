@@ -131,15 +131,16 @@ Outcome Record() {
     Outcome out;
     for (int32_t i = 1; i <= ReplayLogCount; ++i) {
         const ReplayLogEntry& e = ReplayLog[i];
-        out.events.push_back(std::to_string(e.unit) + " " + std::to_string(e.kind) + " " + std::to_string(e.p1) +
-                             " " + std::to_string(e.p2) + " " + std::to_string(e.p3) + " " + std::to_string(e.p4) +
-                             " " + std::to_string(e.result));
+        out.events.push_back(std::to_string(e.unit) + " " + std::to_string(e.kind) + " " +
+                             std::to_string(e.p1) + " " + std::to_string(e.p2) + " " + std::to_string(e.p3) +
+                             " " + std::to_string(e.p4) + " " + std::to_string(e.result));
     }
     for (int32_t u = 1; u <= UnitCount; ++u) {
         const UnitRecord& r = Units[u];
         if (r.side == 0) continue;
-        out.units.push_back(std::to_string(u) + " hex " + std::to_string(r.hex) + " status " + std::to_string(r.status) +
-                            " lost " + std::to_string(r.menLost) + " morale " + std::to_string(r.morale));
+        out.units.push_back(std::to_string(u) + " hex " + std::to_string(r.hex) + " status " +
+                            std::to_string(r.status) + " lost " + std::to_string(r.menLost) + " morale " +
+                            std::to_string(r.morale));
     }
     out.random = RandomState();
     out.topLeft = ViewTopLeftHex;
@@ -149,7 +150,7 @@ Outcome Record() {
 
 // The panel's interface, counting what the view did.
 class CountingViewUi : public MapViewUi {
-public:
+  public:
     using MapViewUi::MapViewUi;
     void DrawStyledLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style) override {
         ++lines;
@@ -167,7 +168,7 @@ public:
 class MapReplayTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         QVERIFY(CopyScenarios(kGameDir, folder_.path()));
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(large.random != headless.random);
     }
 
-private:
+  private:
     QTemporaryDir folder_;
     QtSymbolBitmaps bitmaps_;
 };

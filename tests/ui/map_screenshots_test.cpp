@@ -24,7 +24,7 @@ const char* const kZoomNames[3] = {"small", "middle", "large"};
 
 // The panel's interface, keeping a picture of the map while a fire line is on it.
 class PhotographingUi : public MapViewUi {
-public:
+  public:
     using MapViewUi::MapViewUi;
     void DrawStyledLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style) override {
         MapViewUi::DrawStyledLine(x1, y1, x2, y2, style);
@@ -43,9 +43,11 @@ public:
 int32_t UnitWithRoomAhead(int32_t side) {
     for (int32_t u = 1; u <= UnitCount; ++u) {
         const UnitRecord& r = Units[u];
-        if (r.side != side || r.status < kStatusReady || !IsMapHex(r.hex) || Hexes[r.hex].feature != 0) continue;
+        if (r.side != side || r.status < kStatusReady || !IsMapHex(r.hex) || Hexes[r.hex].feature != 0)
+            continue;
         const int32_t ahead = r.hex + 3;
-        if (ahead % MapWidth > r.hex % MapWidth && Hexes[ahead].unit == 0 && Hexes[ahead].feature == 0) return u;
+        if (ahead % MapWidth > r.hex % MapWidth && Hexes[ahead].unit == 0 && Hexes[ahead].feature == 0)
+            return u;
     }
     return 0;
 }
@@ -55,7 +57,7 @@ int32_t UnitWithRoomAhead(int32_t side) {
 class MapScreenshotsTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         QVERIFY(CopyScenarios(kGameDir, folder_.path()));
@@ -124,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(ui_->withLine.save(kShots + QStringLiteral("/ZAR000-in-play-fire-line.png")));
     }
 
-private:
+  private:
     void Save(const QString& name) {
         const QString file = kShots + QLatin1Char('/') + name;
         QVERIFY2(panel_->grab().toImage().save(file), qPrintable(file));

@@ -14,7 +14,9 @@
 #include "model/battle_state.h"
 #include "model/visibility.h"
 
-inline std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(QFile::encodeName(file).data()); }
+inline std::filesystem::path PathOf(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).data());
+}
 
 // Copies every file of the program folder's scenarios folder into `to`.
 inline bool CopyScenarios(const QString& gameDir, const QString& to) {

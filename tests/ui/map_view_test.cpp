@@ -27,7 +27,7 @@ const QSize kBuffer(1024 + 256, 768 + 256);
 class MapViewTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         QVERIFY(CopyScenarios(kGameDir, folder_.path()));
@@ -52,11 +52,14 @@ private Q_SLOTS:
     void theTitlePictureIsCentredOnBlack() {
         QImage title(kGameDir + QStringLiteral("/sysbmps/mgame.bmp"));
         QVERIFY(!title.isNull());
-        const QImage shown = Visible(panel_->Surface().ViewImage(), QSize(kHeadlessViewWidth, kHeadlessViewHeight));
-        const QPoint corner((kHeadlessViewWidth - title.width()) / 2, (kHeadlessViewHeight - title.height()) / 2);
+        const QImage shown =
+            Visible(panel_->Surface().ViewImage(), QSize(kHeadlessViewWidth, kHeadlessViewHeight));
+        const QPoint corner((kHeadlessViewWidth - title.width()) / 2,
+                            (kHeadlessViewHeight - title.height()) / 2);
         QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 0));
         QCOMPARE(shown.pixel(kHeadlessViewWidth - 1, kHeadlessViewHeight - 1), qRgb(0, 0, 0));
-        const QImage sixteen = title.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
+        const QImage sixteen =
+            title.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
         for (const QPoint p : {QPoint(0, 0), QPoint(title.width() / 2, title.height() / 2),
                                QPoint(title.width() - 1, title.height() - 1)}) {
             QCOMPARE(shown.pixel(corner + p), sixteen.pixel(p));
@@ -101,14 +104,15 @@ private Q_SLOTS:
                 display.RefreshMap();
                 QPoint first;
                 const int differences = CountDifferences(shifted, Shown(), first);
-                QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 pixels differ after a shift '%2' to %3,%4, "
-                                                                     "the first at %5,%6")
-                                                          .arg(differences)
-                                                          .arg(QLatin1Char(*m))
-                                                          .arg(ViewTopLeftHex / MapWidth)
-                                                          .arg(ViewTopLeftHex % MapWidth)
-                                                          .arg(first.x())
-                                                          .arg(first.y())));
+                QVERIFY2(differences == 0,
+                         qPrintable(QStringLiteral("%1 pixels differ after a shift '%2' to %3,%4, "
+                                                   "the first at %5,%6")
+                                        .arg(differences)
+                                        .arg(QLatin1Char(*m))
+                                        .arg(ViewTopLeftHex / MapWidth)
+                                        .arg(ViewTopLeftHex % MapWidth)
+                                        .arg(first.x())
+                                        .arg(first.y())));
             }
         }
         ElevationDisplayOn = true;
@@ -173,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(panel_->HorzBar().value(), 2);
     }
 
-private:
+  private:
     QImage Shown() const {
         return Visible(panel_->Surface().ViewImage(), QSize(kHeadlessViewWidth, kHeadlessViewHeight));
     }

@@ -1,13 +1,14 @@
 // The 16-bit raster operations the map is drawn with: OR, AND, both halves of a masked symbol, plain
 // copies and moves, each clipped at every edge of both pictures.
 
+#include "platform/raster_ops.h"
+
 #include <QImage>
 #include <QTest>
 #include <functional>
 #include <vector>
 
 #include "platform/qt_symbol_bitmaps.h"
-#include "platform/raster_ops.h"
 #include "platform/text_masks.h"
 
 namespace {
@@ -49,7 +50,7 @@ const Pixels kMask = {0xFFFF, 0x0000, 0xFFFF, 0x0000, 0xFFFF, 0x0000};
 class RasterOpsTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void eachOperationCombinesAndClipsAsItsRowSays() {
         const QImage sheet = Sixteen(3, 2, kSheet);
         const QImage mask = Sixteen(3, 2, kMask);
@@ -66,49 +67,93 @@ private Q_SLOTS:
             return [&sheet, to, from](QImage& t) { OrPixels(t, to, sheet, from); };
         };
         const std::vector<Case> cases = {
-            {"or", ored({1, 1}, whole),
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0702, 0x0803, 0x0900, 0x0A04, 0x0B05, 0x0C06}},
-            {"masked", masked({1, 1}, whole),
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0002, 0x0803, 0x0900, 0x0004, 0x0B05, 0x0006}},
+            {"or",
+             ored({1, 1}, whole),
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0702, 0x0803, 0x0900, 0x0A04, 0x0B05,
+              0x0C06}},
+            {"masked",
+             masked({1, 1}, whole),
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0002, 0x0803, 0x0900, 0x0004, 0x0B05,
+              0x0006}},
             {"masked twice",
              [&](QImage& t) {
                  MaskedPixels(t, {1, 1}, mask, sheet, whole);
                  MaskedPixels(t, {1, 1}, mask, sheet, whole);
              },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0002, 0x0803, 0x0900, 0x0004, 0x0B05, 0x0006}},
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0002, 0x0803, 0x0900, 0x0004, 0x0B05,
+              0x0006}},
             {"and then or as two halves",
              [&](QImage& t) {
                  AndPixels(t, {1, 1}, mask, whole);
                  OrPixels(t, {1, 1}, sheet, whole);
              },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0002, 0x0803, 0x0900, 0x0004, 0x0B05, 0x0006}},
-            {"and", [&](QImage& t) { AndPixels(t, {0, 0}, mask, whole); },
-             {0x0100, 0x0000, 0x0300, 0x0400, 0x0000, 0x0600, 0x0000, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"clipped at the left edge", masked({-1, 0}, whole),
-             {0x0002, 0x0203, 0x0300, 0x0400, 0x0505, 0x0006, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"clipped at the top edge", masked({0, -1}, whole),
-             {0x0004, 0x0205, 0x0006, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"clipped at the right edge", ored({2, 0}, whole),
-             {0x0100, 0x0200, 0x0301, 0x0402, 0x0500, 0x0600, 0x0704, 0x0805, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"clipped at the bottom edge", ored({0, 2}, whole),
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0901, 0x0A02, 0x0B03, 0x0C00}},
-            {"a rectangle past the sheet's edge", ored({0, 0}, QRect(1, 1, 5, 5)),
-             {0x0105, 0x0206, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"a rectangle left of the sheet", ored({0, 0}, QRect(-1, 0, 2, 1)),
-             {0x0100, 0x0201, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0601, 0x0002, 0x0803, 0x0900, 0x0004, 0x0B05,
+              0x0006}},
+            {"and",
+             [&](QImage& t) {
+                 AndPixels(t, {0, 0}, mask, whole);
+             },
+             {0x0100, 0x0000, 0x0300, 0x0400, 0x0000, 0x0600, 0x0000, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"clipped at the left edge",
+             masked({-1, 0}, whole),
+             {0x0002, 0x0203, 0x0300, 0x0400, 0x0505, 0x0006, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"clipped at the top edge",
+             masked({0, -1}, whole),
+             {0x0004, 0x0205, 0x0006, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"clipped at the right edge",
+             ored({2, 0}, whole),
+             {0x0100, 0x0200, 0x0301, 0x0402, 0x0500, 0x0600, 0x0704, 0x0805, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"clipped at the bottom edge",
+             ored({0, 2}, whole),
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0901, 0x0A02, 0x0B03,
+              0x0C00}},
+            {"a rectangle past the sheet's edge",
+             ored({0, 0}, QRect(1, 1, 5, 5)),
+             {0x0105, 0x0206, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"a rectangle left of the sheet",
+             ored({0, 0}, QRect(-1, 0, 2, 1)),
+             {0x0100, 0x0201, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
             {"wholly outside", ored({4, 0}, whole), kTarget},
-            {"a copy", [&](QImage& t) { CopyPixels(t, {1, 0}, sheet, QRect(0, 0, 3, 1)); },
-             {0x0100, 0x0001, 0x0002, 0x0003, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"moved right over itself", [](QImage& t) { MovePixels(t, QRect(0, 0, 3, 3), {1, 0}); },
-             {0x0100, 0x0100, 0x0200, 0x0300, 0x0500, 0x0500, 0x0600, 0x0700, 0x0900, 0x0900, 0x0A00, 0x0B00}},
-            {"moved down over itself", [](QImage& t) { MovePixels(t, QRect(0, 0, 4, 2), {0, 1}); },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800}},
-            {"moved up past the top", [](QImage& t) { MovePixels(t, QRect(0, 0, 4, 3), {0, -1}); },
-             {0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"moved from beyond the right", [](QImage& t) { MovePixels(t, QRect(2, 0, 4, 1), {0, 2}); },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0300, 0x0400, 0x0B00, 0x0C00}},
-            {"filled, clipped", [](QImage& t) { FillPixels(t, QRect(-1, 2, 3, 5), 0xFFFF); },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0xFFFF, 0xFFFF, 0x0B00, 0x0C00}},
+            {"a copy",
+             [&](QImage& t) {
+                 CopyPixels(t, {1, 0}, sheet, QRect(0, 0, 3, 1));
+             },
+             {0x0100, 0x0001, 0x0002, 0x0003, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"moved right over itself",
+             [](QImage& t) {
+                 MovePixels(t, QRect(0, 0, 3, 3), {1, 0});
+             },
+             {0x0100, 0x0100, 0x0200, 0x0300, 0x0500, 0x0500, 0x0600, 0x0700, 0x0900, 0x0900, 0x0A00,
+              0x0B00}},
+            {"moved down over itself",
+             [](QImage& t) {
+                 MovePixels(t, QRect(0, 0, 4, 2), {0, 1});
+             },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700,
+              0x0800}},
+            {"moved up past the top",
+             [](QImage& t) {
+                 MovePixels(t, QRect(0, 0, 4, 3), {0, -1});
+             },
+             {0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"moved from beyond the right",
+             [](QImage& t) {
+                 MovePixels(t, QRect(2, 0, 4, 1), {0, 2});
+             },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0300, 0x0400, 0x0B00,
+              0x0C00}},
+            {"filled, clipped",
+             [](QImage& t) { FillPixels(t, QRect(-1, 2, 3, 5), 0xFFFF); },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0xFFFF, 0xFFFF, 0x0B00,
+              0x0C00}},
             {"a target of another format is left alone",
              [&](QImage& t) {
                  QImage other = t.convertToFormat(QImage::Format_RGB32);
@@ -148,7 +193,8 @@ private Q_SLOTS:
         const SymbolRuns runs = BuildSymbolRuns(mask, sheet, symbol);
         const QRect pastTheSheet(6, 4, 9, 9);
         const SymbolRuns cut = BuildSymbolRuns(mask, sheet, pastTheSheet);
-        for (const QPoint to : {QPoint(3, 2), QPoint(-4, 0), QPoint(0, -5), QPoint(10, 3), QPoint(2, 9), QPoint(-20, 0)}) {
+        for (const QPoint to :
+             {QPoint(3, 2), QPoint(-4, 0), QPoint(0, -5), QPoint(10, 3), QPoint(2, 9), QPoint(-20, 0)}) {
             for (const auto& [rect, r] : {std::pair{symbol, &runs}, std::pair{pastTheSheet, &cut}}) {
                 QImage plain(14, 12, QImage::Format_RGB16);
                 for (int y = 0; y < plain.height(); ++y) {
@@ -159,7 +205,11 @@ private Q_SLOTS:
                 MaskedPixels(plain, to, mask, sheet, rect);
                 MaskedPixels(through, to, *r, mask, sheet, rect);
                 QVERIFY2(PixelsOf(plain) == PixelsOf(through),
-                         qPrintable(QStringLiteral("at %1,%2 from %3,%4").arg(to.x()).arg(to.y()).arg(rect.x()).arg(rect.y())));
+                         qPrintable(QStringLiteral("at %1,%2 from %3,%4")
+                                        .arg(to.x())
+                                        .arg(to.y())
+                                        .arg(rect.x())
+                                        .arg(rect.y())));
             }
         }
     }
@@ -172,16 +222,36 @@ private Q_SLOTS:
             Pixels expected;
         };
         const std::vector<Case> cases = {
-            {"a mask", [&](QImage& t) { PaintMask(t, {1, 1}, mask, 0x0007); },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0007, 0x0700, 0x0007, 0x0900, 0x0A00, 0x0007, 0x0C00}},
-            {"a mask past the left and top edges", [&](QImage& t) { PaintMask(t, {-1, -1}, mask, 0x0007); },
-             {0x0007, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"a solid line", [](QImage& t) { DrawPatternLine(t, {0, 0}, {3, 0}, 0x0007, 1, 0); },
-             {0x0007, 0x0007, 0x0007, 0x0007, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"a dotted line", [](QImage& t) { DrawPatternLine(t, {0, 1}, {3, 1}, 0x0007, 1, 1); },
-             {0x0100, 0x0200, 0x0300, 0x0400, 0x0007, 0x0600, 0x0007, 0x0800, 0x0900, 0x0A00, 0x0B00, 0x0C00}},
-            {"a line through the picture from outside it", [](QImage& t) { DrawPatternLine(t, {-2, -2}, {5, 5}, 0x0007, 1, 0); },
-             {0x0007, 0x0200, 0x0300, 0x0400, 0x0500, 0x0007, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0007, 0x0C00}},
+            {"a mask",
+             [&](QImage& t) {
+                 PaintMask(t, {1, 1}, mask, 0x0007);
+             },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0500, 0x0007, 0x0700, 0x0007, 0x0900, 0x0A00, 0x0007,
+              0x0C00}},
+            {"a mask past the left and top edges",
+             [&](QImage& t) {
+                 PaintMask(t, {-1, -1}, mask, 0x0007);
+             },
+             {0x0007, 0x0200, 0x0300, 0x0400, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"a solid line",
+             [](QImage& t) {
+                 DrawPatternLine(t, {0, 0}, {3, 0}, 0x0007, 1, 0);
+             },
+             {0x0007, 0x0007, 0x0007, 0x0007, 0x0500, 0x0600, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"a dotted line",
+             [](QImage& t) {
+                 DrawPatternLine(t, {0, 1}, {3, 1}, 0x0007, 1, 1);
+             },
+             {0x0100, 0x0200, 0x0300, 0x0400, 0x0007, 0x0600, 0x0007, 0x0800, 0x0900, 0x0A00, 0x0B00,
+              0x0C00}},
+            {"a line through the picture from outside it",
+             [](QImage& t) {
+                 DrawPatternLine(t, {-2, -2}, {5, 5}, 0x0007, 1, 0);
+             },
+             {0x0007, 0x0200, 0x0300, 0x0400, 0x0500, 0x0007, 0x0700, 0x0800, 0x0900, 0x0A00, 0x0007,
+              0x0C00}},
         };
         for (const Case& c : cases) {
             QImage target = Sixteen(4, 3, kTarget);
