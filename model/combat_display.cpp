@@ -40,8 +40,8 @@ int32_t FireSoundOf(int32_t firer, int32_t result) {
 
 int32_t FireLineStyleOf(int32_t firer) {
     const MissileWeapon* weapon = WeaponOf(firer);
-    const bool dotted = weapon != nullptr &&
-                        (weapon->weaponClass == kWeaponNoReactionFire || weapon->weaponClass == kWeaponMayMisfire);
+    const bool dotted = weapon != nullptr && (weapon->weaponClass == kWeaponNoReactionFire ||
+                                              weapon->weaponClass == kWeaponMayMisfire);
     return dotted ? kFireLineDotted : kFireLineDashed;
 }
 
