@@ -33,6 +33,7 @@ QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
     // The image is black until the title picture or a map is shown in it.
     buffer_.fill(0);
     view_.fill(0);
+    view_.setDevicePixelRatio(1.0);
 }
 
 bool QtMapSurface::LoadPalette(const QString& path) {
