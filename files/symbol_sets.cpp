@@ -9,6 +9,7 @@
 #include "files/scenario_file.h"
 #include "files/symbol_bitmaps.h"
 #include "files/symbol_set_file.h"
+#include "mapview/zoom_metrics.h"
 #include "model/game_ui.h"
 
 namespace {
@@ -116,6 +117,12 @@ bool ReadSymbolSets(std::vector<SymbolRecord>& terrain, std::vector<SymbolRecord
     progress.Add(10);
     if (!ReadSetFile(SymbolSetSection::Terrain, kTerrainSetFileName,
                      "Could not open the Terrain symbol file.", terrain)) {
+        Warn("SET File Load Error.");
+        return false;
+    }
+    // The map view's hex pitches come from terrain symbol 0.
+    if (!TerrainSetGivesHexPitches(terrain)) {
+        Warn("The symbol set file qtnt.set cannot be used: its symbol 0 is too narrow for a hex.");
         Warn("SET File Load Error.");
         return false;
     }

@@ -38,6 +38,13 @@ int32_t FireSoundOf(int32_t firer, int32_t result) {
     return kSoundFire;
 }
 
+int32_t FireLineStyleOf(int32_t firer) {
+    const MissileWeapon* weapon = WeaponOf(firer);
+    const bool dotted = weapon != nullptr && (weapon->weaponClass == kWeaponNoReactionFire ||
+                                              weapon->weaponClass == kWeaponMayMisfire);
+    return dotted ? kFireLineDotted : kFireLineDashed;
+}
+
 std::string FireAnimationText(int32_t firer) {
     const MissileWeapon* weapon = WeaponOf(firer);
     // The name field may fill its room without a terminator.

@@ -14,6 +14,11 @@ inline constexpr int32_t kFireViewPauseMs = 500;
 // 38 and 39 for weapons of class 1 and 2, else 5.
 int32_t FireSoundOf(int32_t firer, int32_t result);
 
+// The fire line of the firer's weapon: 2 dotted for weapon classes 1 and 2, else 4 dashed.
+inline constexpr int32_t kFireLineDotted = 2;
+inline constexpr int32_t kFireLineDashed = 4;
+int32_t FireLineStyleOf(int32_t firer);
+
 // The unit panel's line while the shot is animated: the weapon's name followed by " Fire...".
 std::string FireAnimationText(int32_t firer);
 

@@ -1,15 +1,35 @@
 #include "model/game_ui.h"
 
+#include "mapview/view_geometry.h"
+#include "mapview/view_state.h"
+#include "mapview/zoom_metrics.h"
 #include "model/battle_state.h"
 #include "model/combat_display.h"
+#include "model/hexes.h"
 #include "model/random.h"
 #include "model/sounds.h"
 #include "model/status_messages.h"
+#include "model/units.h"
 
 namespace {
 
 GameUi headless;
 GameUi* installed = nullptr;
+
+// The view of every interface that has none of its own.
+ViewState MakeHeadlessView() {
+    ViewState view;
+    view.viewWidth = kHeadlessViewWidth;
+    view.viewHeight = kHeadlessViewHeight;
+    return view;
+}
+ViewState headlessView = MakeHeadlessView();
+
+// The middle of a hex in the buffer, where the fire line ends.
+PixelPoint FireLineEnd(ViewState& view, int32_t hex) {
+    const PixelPoint corner = HexToBufferPixel(view, hex);
+    return {corner.x + PitchX(view) / 2, corner.y + PitchY(view) / 2};
+}
 
 }  // namespace
 
@@ -68,24 +88,68 @@ void GameUi::DisableBattleControls(bool) {}
 void GameUi::SetControlEnabled(const std::string&, bool) {}
 void GameUi::ShowRecentGames(const std::vector<std::string>&) {}
 
-void GameUi::ScrollToUnit(int32_t, bool) {}
-bool GameUi::IsUnitOnScreen(int32_t) { return true; }
-int32_t GameUi::CenterViewOnHex(int32_t hex) { return hex; }
+// Nothing is drawn without windows, so the metrics are taken afresh at each use: they follow the
+// loaded terrain set and the zoom as the windows' view does.
+ViewState& GameUi::View() {
+    InitZoomMetrics(headlessView);
+    RecalcViewMetrics(headlessView);
+    return headlessView;
+}
+
+void GameUi::ScrollToUnit(int32_t unit, bool) {
+    if (!IsUnitNumber(unit)) return;
+    if (!IsUnitOnScreen(unit)) {
+        ViewTopLeftHex = CenterViewOnHex(Units[unit].hex);
+        UpdateScrollBars();
+    }
+    RefreshMap();
+}
+bool GameUi::IsUnitOnScreen(int32_t unit) { return ::IsUnitOnScreen(View(), unit); }
+int32_t GameUi::CenterViewOnHex(int32_t hex) { return ::CenterViewOnHex(View(), hex); }
 void GameUi::UpdateScrollBars() {}
-void GameUi::SetZoomLevel(int32_t) {}
+void GameUi::SetZoomLevel(int32_t level) {
+    PlaySoundEffect(kSoundClick, kSoundModeAsync);
+    ZoomViewTo(View(), level);
+    RefreshMap();
+    UpdateScrollBars();
+}
 void GameUi::RefreshMap() {}
 void GameUi::RedrawHex(int32_t) {}
 void GameUi::BlitMapView() {}
-// Without a view the target is always in sight, so a shot that fires flashes its line and draws
-// both pauses, as the windows do for a target on screen.
-void GameUi::AnimateFire(int32_t firer, int32_t result, int32_t) {
+void GameUi::DrawStyledLine(int32_t, int32_t, int32_t, int32_t, int32_t) {}
+
+void GameUi::AnimateFire(int32_t firer, int32_t result, int32_t targetHex) {
     PlaySoundEffect(FireSoundOf(firer, result), kSoundModeAsync);
     SetUnitPanelText(FireAnimationText(firer));
+    const int32_t firerHex = IsUnitNumber(firer) ? Units[firer].hex : NoHex;
+    bool targetInView = ::IsHexOnScreen(View(), targetHex);
+    if (!targetInView) {
+        ViewTopLeftHex = CenterViewOnHex(firerHex);
+        UpdateScrollBars();
+        targetInView = ::IsHexOnScreen(View(), targetHex);
+        RefreshMap();
+        if (!targetInView) WaitMilliseconds(kFireViewPauseMs);
+    }
     if (result == 1) {
         WaitMilliseconds(kFireViewPauseMs);
         return;
     }
+    if (!targetInView) {
+        ViewTopLeftHex = CenterViewOnHex(targetHex);
+        UpdateScrollBars();
+        RefreshMap();
+        WaitMilliseconds(kFireViewPauseMs);
+        return;
+    }
+    // A line from a firer off screen would start outside the view and point at a unit the player
+    // may not see; the flashes and their pauses stay.
+    const bool firerInView = ::IsHexOnScreen(View(), firerHex);
     for (int32_t flash = 0; flash < kFireLineFlashes; ++flash) {
+        if (firerInView) {
+            const PixelPoint from = FireLineEnd(View(), firerHex);
+            const PixelPoint to = FireLineEnd(View(), targetHex);
+            DrawStyledLine(from.x, from.y, to.x, to.y, FireLineStyleOf(firer));
+        }
         BlitMapView();
         RefreshMap();
         WaitMilliseconds(DrawFireFlashPause());
@@ -104,7 +168,9 @@ void GameUi::SetSidePanelLabels() {}
 void GameUi::SetCaption(const std::string&) {}
 void GameUi::SetTerrainPanelText(const std::string&) {}
 void GameUi::SetLoadProgress(int32_t, bool) {}
-void GameUi::ShowBattleDisplay(bool) {}
+void GameUi::ShowBattleDisplay(bool active) {
+    if (active) RecalcViewGeometry(View());
+}
 
 int32_t GameUi::ShowTurnReport() { return 1; }
 int32_t GameUi::ShowVictoryScreen(const std::string&, const std::string&, int32_t sound) {

@@ -20,6 +20,8 @@ enum class FileDialogKind {
 
 enum class CursorKind { Default, Wait, Target, NoTarget };
 
+struct ViewState;
+
 class GameUi {
 public:
     virtual ~GameUi() = default;
@@ -65,19 +67,31 @@ public:
     virtual void ShowRecentGames(const std::vector<std::string>& paths);
 
     // --- The map view -------------------------------------------------------------------------
-    // Scrolls the view so the unit is on screen (the core has set HighlightHex).
+    // The view the operations below measure with (mapview/view_geometry.h). The headless one has the
+    // size the main window's layout gives on a 1024 x 768 screen and the zoom metrics of the loaded
+    // terrain set, so that what is on screen, and with it what a shot draws from the generator, is
+    // the same with and without windows. The windows give their map view's.
+    virtual ViewState& View();
+    // The display half of bringing a unit into view (the core has set the highlight and selection):
+    // a unit off screen is centred, and the map is redrawn in every case.
     virtual void ScrollToUnit(int32_t unit, bool select);
     virtual bool IsUnitOnScreen(int32_t unit);
     // The top-left hex of a view that centres `hex`.
     virtual int32_t CenterViewOnHex(int32_t hex);
     virtual void UpdateScrollBars();
+    // Plays the click, zooms about the view's centre (ZoomLevel and ViewTopLeftHex), redraws and
+    // updates the bars.
     virtual void SetZoomLevel(int32_t level);
     virtual void RefreshMap();
     virtual void RedrawHex(int32_t hex);
     virtual void BlitMapView();
-    // The shot's sound, the weapon's name in the unit panel and two flashes of the fire line (result 1,
-    // a misfire: a pause and no line). Windows build it from model/combat_display.h, whose pauses draw
-    // from the generator, so that a battle draws alike with and without them.
+    // A black line of width 1 in the map buffer between two buffer pixels; style 2 dotted, 4 dashed.
+    virtual void DrawStyledLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style);
+    // The shot's sound, the weapon's name in the unit panel, then the view: a target off screen
+    // brings the firer into view, and one still off screen the target, each shown for a pause; a
+    // target in view gets two flashes of the fire line from the firer (drawn only when the firer is in
+    // view too), each followed by a pause drawn from the generator. A misfire (result 1) pauses once
+    // and draws no line. The windows give the primitives; the sequence is this one.
     virtual void AnimateFire(int32_t firer, int32_t result, int32_t targetHex);
     virtual void SetCursor(CursorKind cursor);
 
@@ -96,6 +110,7 @@ public:
     // The loading progress bar, 0 .. 100.
     virtual void SetLoadProgress(int32_t percent, bool visible);
     // Shows the battle map (true) or the title picture (false); the core has set the battle state.
+    // Showing the map fits the top-left hex to the map at the view's zoom.
     virtual void ShowBattleDisplay(bool active);
 
     // --- Modal windows ------------------------------------------------------------------------

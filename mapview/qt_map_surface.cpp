@@ -1,0 +1,161 @@
+#include "mapview/qt_map_surface.h"
+
+#include <QFontMetrics>
+#include <QImageReader>
+
+#include "platform/qt_fonts.h"
+#include "platform/raster_ops.h"
+
+namespace {
+
+constexpr int kPaletteSide = 16;
+
+uint16_t PixelOf(Rgb colour) {
+    return Rgb16(colour.red, colour.green, colour.blue);
+}
+
+QRect RectOf(const PixelRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+QImage ReadBmp(const QString& path) {
+    QImageReader reader(path, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage picture;
+    if (!reader.read(&picture)) return QImage();
+    return picture;
+}
+
+}  // namespace
+
+QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
+    : sheets_(sheets), buffer_(size, QImage::Format_RGB16), view_(size, QImage::Format_RGB16) {
+    // The image is black until the title picture or a map is shown in it.
+    buffer_.fill(0);
+    view_.fill(0);
+    view_.setDevicePixelRatio(1.0);
+}
+
+bool QtMapSurface::LoadPalette(const QString& path) {
+    palette_ = ReadBmp(path);
+    return !palette_.isNull();
+}
+
+bool QtMapSurface::DrawTitleScreen(const QString& path, QSize viewSize) {
+    FillPixels(view_, QRect(QPoint(0, 0), viewSize), 0);
+    QImage title = ReadBmp(path).convertToFormat(QImage::Format_RGB16);
+    if (!title.isNull()) {
+        // Halves truncated toward zero, as the picture may be larger than the image.
+        const QPoint at((viewSize.width() - title.width()) / 2, (viewSize.height() - title.height()) / 2);
+        CopyPixels(view_, at, title, title.rect());
+    }
+    if (viewChanged) viewChanged();
+    return !title.isNull();
+}
+
+const QFont& QtMapSurface::FontOf(const MapFont& f) {
+    const FontKey key{f.name, f.points, f.bold, f.italic, f.underline};
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        found = fonts_.emplace(key, GameFont(f.name, f.points, f.bold, f.italic, f.underline)).first;
+    }
+    return found->second;
+}
+
+const TextMask& QtMapSurface::TextMaskOf(const MapFont& f, const std::string& text) {
+    auto key = std::make_pair(FontKey{f.name, f.points, f.bold, f.italic, f.underline}, text);
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        found = texts_.emplace(std::move(key), RenderTextMask(FontOf(f), QString::fromLatin1(text.c_str())))
+                    .first;
+    }
+    return found->second;
+}
+
+QtMapSurface::CachedMask& QtMapSurface::MaskOf(SymbolSheetKind kind, int32_t zoom) {
+    CachedMask& cached = masks_[kind == SymbolSheetKind::Terrain ? 0 : 1][static_cast<size_t>(zoom)];
+    const QImage& mask = sheets_.Mask(kind, zoom);
+    if (cached.key != mask.cacheKey() || cached.andMask.size() != mask.size()) {
+        cached.andMask = mask.isNull() ? QImage() : ::AndMaskOf(mask);
+        cached.key = mask.cacheKey();
+        cached.runs.clear();
+    }
+    return cached;
+}
+
+void QtMapSurface::SetClip(const PixelRect& rect) {
+    const QRect r = RectOf(rect).intersected(buffer_.rect());
+    clipOrigin_ = r.topLeft();
+    uchar* corner = r.isEmpty() ? buffer_.bits() : buffer_.scanLine(r.top()) + r.left() * 2;
+    clip_ = QImage(corner, r.width(), r.height(), buffer_.bytesPerLine(), QImage::Format_RGB16);
+    clipped_ = true;
+}
+
+void QtMapSurface::ClearClip() {
+    clip_ = QImage();
+    clipOrigin_ = QPoint();
+    clipped_ = false;
+}
+
+void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
+    FillPixels(Target(), RectOf(rect).translated(-clipOrigin_), PixelOf(colour));
+}
+
+void QtMapSurface::CopyRect(const PixelRect& from, int32_t toX, int32_t toY) {
+    MovePixels(Target(), RectOf(from).translated(-clipOrigin_), At(toX, toY));
+}
+
+void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
+    if (b.zoom < 0 || b.zoom > 2) return;
+    const QImage& sheet = sheets_.Sheet(b.kind, b.zoom);
+    if (sheet.isNull()) return;
+    // A rectangle running past the sheet's edge is cut there by the blits.
+    const QRect from(b.sheetX, b.sheetY, b.width, b.height);
+    if (b.masked) {
+        CachedMask& mask = MaskOf(b.kind, b.zoom);
+        if (b.symbol < 0) return;
+        const auto slot = static_cast<size_t>(b.symbol);
+        if (slot >= mask.runs.size()) mask.runs.resize(slot + 1);
+        auto& [rect, runs] = mask.runs[slot];
+        if (rect != from || runs.rowStart.empty()) {
+            rect = from;
+            runs = BuildSymbolRuns(mask.andMask, sheet, from);
+        }
+        MaskedPixels(Target(), At(b.x, b.y), runs, mask.andMask, sheet, from);
+    } else {
+        OrPixels(Target(), At(b.x, b.y), sheet, from);
+    }
+}
+
+TextExtent QtMapSurface::MeasureText(const MapFont& font, const std::string& text) {
+    const QFontMetrics metrics(FontOf(font));
+    return {metrics.horizontalAdvance(QString::fromLatin1(text.c_str())), metrics.height()};
+}
+
+void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
+    const TextMask& t = TextMaskOf(font, text);
+    PaintMask(Target(), At(x, y) - t.corner, t.mask, PixelOf(colour));
+}
+
+void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
+    // The dots and dashes of a one-pixel pen, in pixels on and off.
+    const bool dotted = style == LineStyle::Dotted;
+    DrawPatternLine(Target(), At(x1, y1), At(x2, y2), PixelOf(colour), dotted ? 3 : 18, dotted ? 3 : 6);
+}
+
+void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
+    CopyPixels(view_, QPoint(0, 0), buffer_, QRect(fromX, fromY, width, height));
+    if (viewChanged) viewChanged();
+}
+
+void QtMapSurface::ShowScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) {
+    if (scrollBarsChanged) scrollBarsChanged(horz, vert);
+}
+
+Rgb QtMapSurface::PaletteColor(int32_t n) {
+    if (n < 0 || n >= kPaletteSide * kPaletteSide) return kBlack;
+    const QPoint at(n % kPaletteSide, n / kPaletteSide);
+    if (!palette_.valid(at)) return kBlack;
+    const QRgb c = palette_.pixel(at);
+    return {static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)), static_cast<uint8_t>(qBlue(c))};
+}

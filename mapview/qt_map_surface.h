@@ -1,0 +1,85 @@
+#pragma once
+// The map surface on Qt: the off-screen map buffer and the map image as 16-bit pictures of one size,
+// symbols put into the buffer with our own AND and OR blits from the sheets and masks of the loaded
+// symbol sets, text from masks rendered once without smoothing, lines of our own, the palette bitmap
+// and the title picture. Everything reaches the buffer through the clipped raster operations. The map image
+// is shown by the map panel; the scroll bars are the panel's too, told through the callbacks.
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "mapview/map_surface.h"
+#include "platform/qt_symbol_bitmaps.h"
+#include "platform/raster_ops.h"
+#include "platform/text_masks.h"
+
+class QtMapSurface : public MapSurface {
+  public:
+    // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
+    QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
+
+    const QImage& Buffer() const { return buffer_; }
+    const QImage& ViewImage() const { return view_; }
+
+    // The palette bitmap; false when it cannot be read (every colour is then black).
+    bool LoadPalette(const QString& path);
+
+    // Black over (0, 0) to `viewSize` of the image, then the title picture unscaled and centred on
+    // it; false when the picture cannot be read (the image then stays black).
+    bool DrawTitleScreen(const QString& path, QSize viewSize);
+
+    // Called after the image has changed, to repaint it.
+    std::function<void()> viewChanged;
+    // Called with the bars' new states.
+    std::function<void(const ScrollBarState&, const ScrollBarState&)> scrollBarsChanged;
+
+    void SetClip(const PixelRect& rect) override;
+    void ClearClip() override;
+    void FillRect(const PixelRect& rect, Rgb colour) override;
+    void CopyRect(const PixelRect& from, int32_t toX, int32_t toY) override;
+    void DrawSymbol(const SymbolBlit& blit) override;
+    TextExtent MeasureText(const MapFont& font, const std::string& text) override;
+    void DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) override;
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) override;
+    void ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) override;
+    void ShowScrollBars(const ScrollBarState& horz, const ScrollBarState& vert) override;
+    Rgb PaletteColor(int32_t n) override;
+
+  private:
+    // The AND mask of a sheet, and by symbol number the runs of the rectangle last drawn of it.
+    struct CachedMask {
+        qint64 key = 0;
+        QImage andMask;
+        std::vector<std::pair<QRect, SymbolRuns>> runs;
+    };
+
+    using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
+
+    // What is drawn into: the buffer, or while a clip is set the clip's part of it (a picture over the
+    // buffer's own pixels, so that every raster operation stops at the clip's edges), and the
+    // buffer pixel of its top-left corner.
+    QImage& Target() { return clipped_ ? clip_ : buffer_; }
+    QPoint At(int32_t x, int32_t y) const { return QPoint(x, y) - clipOrigin_; }
+
+    const QFont& FontOf(const MapFont& font);
+    const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
+    CachedMask& MaskOf(SymbolSheetKind kind, int32_t zoom);
+
+    const QtSymbolBitmaps& sheets_;
+    QImage buffer_;
+    QImage view_;
+    QImage palette_;
+    QImage clip_;
+    QPoint clipOrigin_;
+    bool clipped_ = false;
+    std::array<std::array<CachedMask, 3>, 2> masks_;
+    std::map<FontKey, QFont> fonts_;
+    // The labels and letters of a battle are few and drawn again and again.
+    std::map<std::pair<FontKey, std::string>, TextMask> texts_;
+};
