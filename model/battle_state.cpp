@@ -69,4 +69,6 @@ void SetStartupState() {
     BattalionOrderRunning = false;
     ReactionFireRunning = false;
     MoveRunning = false;
+    MoveMarksOn = false;
+    PbemSavePending = false;
 }

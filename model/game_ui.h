@@ -80,6 +80,9 @@ public:
     // from the generator, so that a battle draws alike with and without them.
     virtual void AnimateFire(int32_t firer, int32_t result, int32_t targetHex);
     virtual void SetCursor(CursorKind cursor);
+    // Repaints the main window at once (its panels and the map image), as the segment steps do
+    // before they run on without giving the windows a turn.
+    virtual void RepaintMainWindow();
 
     // --- Panels of the main window ------------------------------------------------------------
     // The message box "<name> Has Fallen!" with the leader's portrait and sound (model/combat_display.h).
