@@ -1,5 +1,7 @@
 #include "rules/turn_sequence.h"
 
+#include <utility>
+
 #include "ai/computer_segment.h"
 #include "files/saved_game.h"
 #include "model/battle_state.h"
@@ -22,6 +24,8 @@
 #include "rules/village_alert.h"
 
 namespace {
+
+std::function<bool()> loopObserver;
 
 constexpr int32_t kTurnMinutes = 5;
 constexpr int32_t kTurnReportCancelGame = 2;
@@ -180,5 +184,10 @@ bool RunNextSegment() {
 
 void RunSegmentLoop() {
     while (RunNextSegment()) {
+        if (loopObserver && !loopObserver()) return;
     }
+}
+
+void SetSegmentLoopObserver(std::function<bool()> observer) {
+    loopObserver = std::move(observer);
 }

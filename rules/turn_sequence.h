@@ -6,6 +6,7 @@
 // battle display.
 
 #include <cstdint>
+#include <functional>
 
 // Opens the segment of SideToMove: the selection, the replay log and the battalion marks cleared, the
 // cavalry's leaderless battalions given leaders, the units reset, the panels, map and zoom of the
@@ -31,6 +32,10 @@ bool RunNextSegment();
 
 // Segments one after the other until a person's segment begins or the loop stops.
 void RunSegmentLoop();
+
+// Told between two segments of the loop, after one has ended and before the next begins; answering
+// false stops the loop there. For the headless runner's checks; an empty function removes it.
+void SetSegmentLoopObserver(std::function<bool()> observer);
 
 // Five minutes more on the clock, 60 minutes making the next hour.
 void AdvanceTurnClock();
