@@ -223,14 +223,25 @@ TEST_F(TurnSequenceTest, EndingASegmentSwitchesTheSideAndANewTurnAdvancesTheCloc
     }
 }
 
+// Notes whether the segment steps' flag was raised when "Searching for Escaping WarBands..." showed.
+class EscapeWatchUi : public RecordingUi {
+  public:
+    std::vector<bool> raised;
+    void ShowStatusMessage(int32_t id, int32_t number, bool noWait, int32_t sound) override {
+        if (id == 48) raised.push_back(SegmentStepsRunning);
+        RecordingUi::ShowStatusMessage(id, number, noWait, sound);
+    }
+};
+
 TEST_F(TurnSequenceTest, TheSegmentEndRunsEscapesAndCrazedAttacksWithTheStepsFlagRaised) {
+    ui.reset();
+    EscapeWatchUi watch;
     EndTurnSegment();
-    // Escapes show "Searching for Escaping WarBands..." at the end of side 1's segment.
-    EXPECT_EQ(Count("ShowStatusMessage 48"), 1);
+    EXPECT_EQ(watch.raised, (std::vector<bool>{true})) << "escapes at the end of side 1's segment";
     EXPECT_FALSE(SegmentStepsRunning);
-    ui->Clear();
+    watch.raised.clear();
     EndTurnSegment();
-    EXPECT_EQ(Count("ShowStatusMessage 48"), 0) << "nothing escapes at the end of the cavalry's";
+    EXPECT_TRUE(watch.raised.empty()) << "nothing escapes at the end of the cavalry's";
 }
 
 TEST_F(TurnSequenceTest, WithTheComputerOnBothSidesEachNewTurnShowsTheTurnReport) {

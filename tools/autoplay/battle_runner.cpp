@@ -151,7 +151,7 @@ BattleOutcome PlayBattle(const BattleSetup& setup) {
     // The segment that ends the battle has no segment after it to be told between.
     outcome.segments = outcome.loaded ? segment + 1 : 0;
     if (outcome.loaded && setup.check && outcome.failures.empty()) {
-        Note(outcome.failures, segment, CheckBattleTables());
+        Note(outcome.failures, outcome.segments, CheckBattleTables());
     }
     outcome.result = BattleResult;
     outcome.vp1 = VictoryPoints[1];
