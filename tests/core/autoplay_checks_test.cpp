@@ -11,6 +11,7 @@
 #include "model/battle_state.h"
 #include "model/features.h"
 #include "model/hexes.h"
+#include "model/random.h"
 #include "rules/replay_log.h"
 #include "support/fixture_map.h"
 #include "support/saved_game_fixture.h"
@@ -203,6 +204,25 @@ TEST_F(AutoplayBattleTest, ABattleReplaysFromItsSeedAndTheChecksDoNotChangeIt) {
     EXPECT_EQ(again.hash, first.hash);
     const BattleOutcome other = PlayBattle(Setup(12, false));
     EXPECT_NE(other.hash, first.hash);
+    ui = std::make_unique<RecordingUi>();
+}
+
+TEST_F(AutoplayBattleTest, ATableBrokenDuringTheBattleStopsItAtTheNextSegmentsEnd) {
+    ui.reset();
+    // Somewhere in the first segments, a battalion is given a mode that does not exist.
+    int32_t draws = 0;
+    SetDrawObserver([&draws](int32_t, int32_t) {
+        if (++draws == 400) BattalionAIState[3] = 9;
+    });
+    const BattleOutcome outcome = PlayBattle(Setup(11, true));
+    SetDrawObserver({});
+    ASSERT_FALSE(outcome.failures.empty());
+    const BattleFailure& f = outcome.failures.front();
+    EXPECT_EQ(f.check, "battalion modes");
+    EXPECT_EQ(f.detail, "group 3 in mode 9");
+    EXPECT_GE(f.segment, 1);
+    EXPECT_EQ(outcome.segments, f.segment) << "the battle stops there";
+    EXPECT_EQ(outcome.result, kResultNone);
     ui = std::make_unique<RecordingUi>();
 }
 

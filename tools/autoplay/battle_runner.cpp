@@ -148,8 +148,9 @@ BattleOutcome PlayBattle(const BattleSetup& setup) {
     });
     outcome.loaded = StartNewBattle(ProgramPath("scenarios", setup.scenario));
     SetSegmentLoopObserver({});
-    // The segment that ends the battle has no segment after it to be told between.
-    outcome.segments = outcome.loaded ? segment + 1 : 0;
+    // The segment that ends the battle has no segment after it to be told between; a battle stopped by
+    // a failed check ends with the segment the check followed.
+    outcome.segments = !outcome.loaded ? 0 : outcome.failures.empty() ? segment + 1 : segment;
     if (outcome.loaded && setup.check && outcome.failures.empty()) {
         Note(outcome.failures, outcome.segments, CheckBattleTables());
     }
