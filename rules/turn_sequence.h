@@ -18,9 +18,10 @@ bool BeginTurnSegment();
 
 // Closes the segment of SideToMove: escapes and crazed attacks, the side switched and, when FirstSide
 // moves again, a new turn (the turn report when the computer plays both sides, the turn and the clock
-// advanced, the turn statistics restarted); a play-by-e-mail battle is then saved and stops. Otherwise
-// the end of the battle is tested and, when it goes on, "The Chargers Are Here!!!" is shown once per
-// battle when the side about to move has no active unit and is not the computer's alone.
+// advanced, the turn statistics restarted unless the battle is played by e-mail); a play-by-e-mail
+// battle is then saved and stops. Otherwise the end of the battle is tested and, when it goes on, "The
+// Chargers Are Here!!!" is shown once per battle when the side about to move has no active unit,
+// unless the computer plays only that side (its own segment shows the box then).
 // True when the next segment is to begin. A play-by-e-mail save that fails leaves the battle at the end
 // of the segment, and ending it again only tries the save again. Nothing happens once the battle has
 // stopped running.
