@@ -74,4 +74,6 @@ void SetStartupState() {
     BattalionOrderRunning = false;
     ReactionFireRunning = false;
     MoveRunning = false;
+    MoveMarksOn = false;
+    PbemSavePending = false;
 }
