@@ -74,6 +74,5 @@ void SetStartupState() {
     BattalionOrderRunning = false;
     ReactionFireRunning = false;
     MoveRunning = false;
-    MoveMarksOn = false;
     PbemSavePending = false;
 }

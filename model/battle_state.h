@@ -68,8 +68,6 @@ inline bool SegmentStepsRunning = false;
 inline bool BattalionOrderRunning = false;
 inline bool ReactionFireRunning = false;
 inline bool MoveRunning = false;
-// Set when a person's segment begins: the map may draw the selected unit's movement marks.
-inline bool MoveMarksOn = false;
 
 // A play-by-e-mail battle whose segment has ended but whose file could not be written: the battle
 // waits there, and ending the segment again only tries the save again.

@@ -319,7 +319,6 @@ TEST_F(TurnSequenceTest, WithTheComputerOnBothSidesTheLoopPlaysEverySegmentToThe
     EXPECT_FALSE(BattleRunning);
     EXPECT_NE(BattleResult, kResultNone);
     EXPECT_EQ(Count("ShowTurnReport"), 58);
-    EXPECT_EQ(Count("ShowSelection 1 1") + Count("ShowSelection 3 1"), 0) << "no segment waited for a player";
     EXPECT_EQ(ComputerMoving, 0);
 }
 

@@ -1,9 +1,7 @@
 #include "tools/autoplay/autoplay_ui.h"
 
 #include "model/battle_state.h"
-#include "model/combat_display.h"
 #include "model/sounds.h"
-#include "model/units.h"
 
 namespace {
 
@@ -41,48 +39,4 @@ int32_t AutoplayUi::ShowTurnReport() {
     virtualMs += kTurnReportTimeoutMs;
     PlaySoundEffect(kSoundClick, kSoundModeAsync);
     return 1;
-}
-
-void AutoplayUi::ScrollToUnit(int32_t unit, bool) {
-    if (!IsUnitOnScreen(unit)) ViewTopLeftHex = CenterViewOnHex(Units[unit].hex);
-}
-
-bool AutoplayUi::IsUnitOnScreen(int32_t unit) {
-    return IsUnitNumber(unit) && IsHexOnScreen(view_, Units[unit].hex);
-}
-
-int32_t AutoplayUi::CenterViewOnHex(int32_t hex) {
-    return CenteredTopLeft(view_, hex);
-}
-
-void AutoplayUi::SetZoomLevel(int32_t level) {
-    PlaySoundEffect(kSoundClick, kSoundModeAsync);
-    ZoomView(view_, level);
-}
-
-void AutoplayUi::AnimateFire(int32_t firer, int32_t result, int32_t targetHex) {
-    PlaySoundEffect(FireSoundOf(firer, result), kSoundModeAsync);
-    SetUnitPanelText(FireAnimationText(firer));
-    bool inSight = IsHexOnScreen(view_, targetHex);
-    if (!inSight) {
-        if (IsUnitNumber(firer)) ViewTopLeftHex = CenterViewOnHex(Units[firer].hex);
-        inSight = IsHexOnScreen(view_, targetHex);
-        if (!inSight) WaitMilliseconds(kFireViewPauseMs);
-    }
-    if (result == 1) {
-        WaitMilliseconds(kFireViewPauseMs);
-        return;
-    }
-    if (!inSight) {
-        ViewTopLeftHex = CenterViewOnHex(targetHex);
-        WaitMilliseconds(kFireViewPauseMs);
-        return;
-    }
-    for (int32_t flash = 0; flash < kFireLineFlashes; ++flash) WaitMilliseconds(DrawFireFlashPause());
-}
-
-void AutoplayUi::ShowBattleDisplay(bool active) {
-    if (!active) return;
-    view_ = ViewOfLoadedSymbols();
-    if (fitOnActivation) FitView(view_);
 }

@@ -74,12 +74,10 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& b
 
 // Loads the checkpoint as Load Game does, with the generator as the machine had it then (a saved
 // game does not carry it), and plays the battle on to its end. The hash of the end, or a failure.
-uint64_t PlayOnFrom(const BattleSetup& setup, const Checkpoint& at, AutoplayUi& ui,
+uint64_t PlayOnFrom(const BattleSetup& setup, const Checkpoint& at,
                     std::vector<BattleFailure>& failures) {
     WriteBytes(setup.scratchFile, at.bytes);
-    ui.fitOnActivation = false;
     const bool loaded = LoadGameFile(setup.scratchFile, false);
-    ui.fitOnActivation = true;
     std::error_code ignored;
     std::filesystem::remove(setup.scratchFile, ignored);
     if (!loaded) {
@@ -162,7 +160,7 @@ BattleOutcome PlayBattle(const BattleSetup& setup) {
 
     if (outcome.loaded && outcome.failures.empty()) {
         for (const Checkpoint& at : checkpoints) {
-            const uint64_t hash = PlayOnFrom(setup, at, ui, outcome.failures);
+            const uint64_t hash = PlayOnFrom(setup, at, outcome.failures);
             if (!outcome.failures.empty()) break;
             if (hash != outcome.hash) {
                 outcome.failures.push_back({at.segment, "replay from a saved game",
