@@ -165,6 +165,12 @@ int32_t TraceHexLine(int32_t a, int32_t b, HexLine& line) {
     return steps - 1;
 }
 
+int32_t HexLineSteps(int32_t a, int32_t b) {
+    if (!IsMapHex(a) || !IsMapHex(b)) return kFarDistance;
+    if (a == b || NeighbourDirection(a, b) != 0) return 0;
+    return HexesBetween(a, b);
+}
+
 int32_t HexRange(int32_t a, int32_t b) {
     if (!IsMapHex(a) || !IsMapHex(b)) return kFarDistance;
     if (a == b) return 0;

@@ -46,6 +46,9 @@ struct HexLine {
 // line is empty and the result 0; with an end off the map the line is empty and the result kFarDistance.
 int32_t TraceHexLine(int32_t a, int32_t b, HexLine& line);
 
+// What TraceHexLine returns, without walking the line: for a test of range before the walk.
+int32_t HexLineSteps(int32_t a, int32_t b);
+
 // 0 for the same hex, 1 for adjacent hexes, else HexesBetween.
 int32_t HexRange(int32_t a, int32_t b);
 

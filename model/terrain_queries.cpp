@@ -10,10 +10,14 @@ namespace {
 
 using terrain_detail::TopCountingLayer;
 
-bool LayerIsNamed(int32_t hex, int32_t layer, const char* name) {
+// The name and its terminator compared as N bytes: the same answer as strncmp over the name's room,
+// without a library call per hex (the choosers ask it of every hex of the map).
+template <size_t N>
+bool LayerIsNamed(int32_t hex, int32_t layer, const char (&name)[N]) {
+    static_assert(N <= kTerrainNameRoom);
     if (!IsMapHex(hex)) return false;
     const TerrainType* t = TerrainOfSymbol(Hexes[hex].layers[layer]);
-    return t != nullptr && std::strncmp(t->name, name, kTerrainNameRoom) == 0;
+    return t != nullptr && std::memcmp(t->name, name, N) == 0;
 }
 
 }  // namespace
