@@ -1,9 +1,13 @@
 #include "model/terrain_queries.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <vector>
 
 #include "model/hex_geometry.h"
 #include "model/hexes.h"
+#include "model/terrain_facts.h"
 #include "model/units.h"
 
 namespace {
@@ -18,6 +22,15 @@ bool LayerIsNamed(int32_t hex, int32_t layer, const char (&name)[N]) {
     if (!IsMapHex(hex)) return false;
     const TerrainType* t = TerrainOfSymbol(Hexes[hex].layers[layer]);
     return t != nullptr && std::memcmp(t->name, name, N) == 0;
+}
+
+// The fords found by looking at every hex, which MapFordHexes must list.
+[[maybe_unused]] std::vector<int32_t> AllFordHexes() {
+    std::vector<int32_t> fords;
+    for (int32_t hex = 0; hex < HexCount; ++hex) {
+        if (IsFordHex(hex)) fords.push_back(hex);
+    }
+    return fords;
 }
 
 }  // namespace
@@ -53,8 +66,10 @@ int32_t FindNearestFord(int32_t unit) {
     const int32_t from = Units[unit].hex;
     int32_t best = NoHex;
     int32_t bestDistance = 0;
-    for (int32_t hex = 0; hex < HexCount; ++hex) {
-        if (!IsFordHex(hex)) continue;
+    // The fords are listed once per map: looking at every hex each time costs more than the rest.
+    assert(std::equal(MapFordHexes().begin(), MapFordHexes().end(), AllFordHexes().begin(),
+                      AllFordHexes().end()));  // NoteHexArrayChanged missed
+    for (const int32_t hex : MapFordHexes()) {
         const int32_t d = HexesBetween(from, hex);
         if (best == NoHex || d < bestDistance) {
             best = hex;
