@@ -35,17 +35,6 @@ bool LayerIsNamed(int32_t hex, int32_t layer, const char (&name)[N]) {
 
 }  // namespace
 
-int32_t HexHeight(int32_t hex) {
-    if (!IsMapHex(hex)) return 1;
-    const HexRecord& h = Hexes[hex];
-    int32_t cover = 0;
-    for (int32_t layer = 1; layer < kLayerCount; ++layer) {
-        const TerrainType* t = TerrainOfSymbol(h.layers[layer]);
-        if (t != nullptr && t->moveCost != 0 && t->height > cover) cover = t->height;
-    }
-    return HexElevation(hex) + cover + (h.feature != 0 ? 1 : 0);
-}
-
 int32_t TopTerrainType(int32_t hex) {
     if (!IsMapHex(hex)) return NoHex;
     const int32_t layer = TopCountingLayer(Hexes[hex]);
