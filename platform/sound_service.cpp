@@ -9,6 +9,7 @@
 
 #include "files/paths.h"
 #include "platform/waiter.h"
+#include "platform/wave_file.h"
 
 bool HasAudioOutput() {
     return !QMediaDevices::defaultAudioOutput().isNull();
@@ -32,7 +33,7 @@ void QtSoundService::Play(const std::filesystem::path& file, int32_t mode, int32
     if (FileExists(file)) {
         current_ = file;
         currentEndMs_ = waiter_.NowMs() + std::max<int32_t>(lengthMs, 0);
-        if (audible_) {
+        if (audible_ && IsPlayableWaveFile(file)) {
             playing_ = EffectFor(file);
             playing_->play();  // a sound still loading starts when it is loaded
         }

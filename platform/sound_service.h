@@ -27,7 +27,7 @@ class SoundService {
 bool HasAudioOutput();
 
 // The service on Qt Multimedia. Without an audio device (`audible` false) it plays nothing and
-// keeps only the timing.
+// keeps only the timing; so it does with a file that is not a plain PCM wave file.
 class QtSoundService : public SoundService {
   public:
     QtSoundService(Waiter& waiter, bool audible);

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-multimedia-dev qt6-svg-dev "$@")
+          qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+          fonts-dejavu-core fonts-liberation2 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

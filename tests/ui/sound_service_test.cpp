@@ -12,6 +12,7 @@
 #include "model/battle_state.h"
 #include "model/random.h"
 #include "model/sounds.h"
+#include "platform/wave_file.h"
 #include "ui/windows_ui.h"
 #include "window_support/fake_waiter.h"
 #include "window_support/recording_sound_service.h"
@@ -23,9 +24,36 @@ std::filesystem::path PathOf(const QString& file) {
     return std::filesystem::path(file.toStdString());
 }
 
-void WriteFile(const std::filesystem::path& path) {
+void WriteFile(const std::filesystem::path& path, const std::string& bytes = "RIFF") {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << "RIFF";
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Le32(uint32_t v) {
+    return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8 & 0xff), static_cast<char>(v >> 16 & 0xff),
+            static_cast<char>(v >> 24)};
+}
+
+std::string Le16(uint16_t v) {
+    return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+}
+
+std::string Chunk(const char* id, const std::string& body, uint32_t size) {
+    return id + Le32(size) + body;
+}
+
+std::string Chunk(const char* id, const std::string& body) {
+    return Chunk(id, body, static_cast<uint32_t>(body.size())) +
+           (body.size() % 2 ? std::string(1, '\0') : "");
+}
+
+std::string Format(uint16_t format, uint16_t channels, uint16_t bits) {
+    return Le16(format) + Le16(channels) + Le32(22050) + Le32(22050 * channels * bits / 8) +
+           Le16(static_cast<uint16_t>(channels * bits / 8)) + Le16(bits);
+}
+
+std::string Wave(const std::string& chunks) {
+    return "RIFF" + Le32(static_cast<uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
 }  // namespace
@@ -42,6 +70,41 @@ class SoundServiceTest : public QObject {
         QVERIFY(folder_.isValid());
         sounds_ = PathOf(folder_.path()) / "sounds";
         for (const char* name : {"v206.wav", "v207.wav", "v213.wav"}) WriteFile(sounds_ / name);
+    }
+
+    // Only a whole PCM wave file goes to Qt, whose reader would wait for ever on a cut one.
+    void waveFilesAreCheckedBeforeTheyPlay() {
+        const std::string samples(100, '\x40');
+        const std::string pcm = Chunk("fmt ", Format(1, 1, 16));
+        struct Case {
+            const char* what;
+            std::string bytes;
+            bool playable;
+        };
+        const Case kCases[] = {
+            {"plain mono 16-bit", Wave(pcm + Chunk("data", samples)), true},
+            {"stereo 8-bit", Wave(Chunk("fmt ", Format(1, 2, 8)) + Chunk("data", samples)), true},
+            {"a list chunk of odd length first", Wave(Chunk("LIST", "abc") + pcm + Chunk("data", samples)),
+             true},
+            {"four bytes", "RIFF", false},
+            {"headers only", Wave(pcm), false},
+            {"no samples", Wave(pcm + Chunk("data", "")), false},
+            {"data cut short", Wave(pcm + Chunk("data", samples, 200)), false},
+            {"data before its format", Wave(Chunk("data", samples) + pcm), false},
+            {"floating-point samples", Wave(Chunk("fmt ", Format(3, 1, 32)) + Chunk("data", samples)), false},
+            {"a format chunk too short", Wave(Chunk("fmt ", "abcd") + Chunk("data", samples)), false},
+            {"not a wave", "RIFF" + Le32(4) + "AVI " + Chunk("data", samples), false},
+        };
+        for (const Case& c : kCases) {
+            const std::filesystem::path file = sounds_ / "check.wav";
+            WriteFile(file, c.bytes);
+            QVERIFY2(IsPlayableWaveFile(file) == c.playable, c.what);
+        }
+        QVERIFY(!IsPlayableWaveFile(sounds_ / "none.wav"));
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(VARROWMARK_GAME_DIR) / "sounds")) {
+            QVERIFY2(IsPlayableWaveFile(entry.path()), entry.path().c_str());
+        }
     }
 
     void asynchronousPlayReturnsAtOnce() {
@@ -99,15 +162,21 @@ class SoundServiceTest : public QObject {
 
     // Asked to use a device, the Qt service neither blocks nor fails, whether or not one is there.
     void playsThroughQtWithoutBlocking() {
-        FakeWaiter waiter;
-        QtSoundService service(waiter, true);
-        const std::filesystem::path real = std::filesystem::path(VARROWMARK_GAME_DIR) / "sounds" / "v206.wav";
-        service.Play(real, 1, 323);
-        service.Play(sounds_ / "v207.wav", 1, 1587);  // not a wave file at all
-        service.Play(real, 2, 323);
-        QCOMPARE(waiter.waits, std::vector<int32_t>{323});
-        service.Stop();
-        QVERIFY(service.CurrentSound().empty());
+        {
+            FakeWaiter waiter;
+            QtSoundService service(waiter, true);
+            const std::filesystem::path real =
+                std::filesystem::path(VARROWMARK_GAME_DIR) / "sounds" / "v206.wav";
+            service.Play(real, 1, 323);
+            service.Play(sounds_ / "v207.wav", 1, 1587);  // not a wave file at all
+            service.Play(real, 2, 323);
+            QCOMPARE(waiter.waits, std::vector<int32_t>{323});
+            service.Stop();
+            QVERIFY(service.CurrentSound().empty());
+            QTest::qWait(50);  // lets the samples finish loading
+        }
+        // Qt frees the samples of the effects through the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // From a sound number to the service: the folder, the file, the mode and the table's length.
