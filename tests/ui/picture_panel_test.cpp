@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include "platform/pictures.h"
+#include "ui/ui_pictures.h"
+
 namespace {
 
 class CountingPanel : public TMy_Panel {
@@ -44,6 +47,38 @@ class PicturePanelTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // The windows' artwork is built into the program, each picture at its size.
+    void theWindowsPicturesAreThere() {
+        struct Case {
+            const char* name;
+            QSize size;
+        };
+        const Case kCases[] = {{"texture", {96, 96}},         {"banner_strip", {489, 28}},
+                               {"setup_picture", {201, 100}}, {"report_banner", {450, 65}},
+                               {"about_picture", {153, 345}}, {"victory_draw", {450, 65}}};
+        for (const Case& c : kCases) QCOMPARE(UiPicture(QLatin1String(c.name)).size(), c.size);
+        QCOMPARE(LoadPictureFile(std::filesystem::path(VARROWMARK_GAME_DIR) / "sysbmps" / "mgame.bmp").size(),
+                 QSize(600, 420));
+    }
+
+    // A picture that cannot be had leaves the panel plain, and a black panel then draws black.
+    void aMissingPictureDrawsBlack() {
+        const QImage missing = UiPicture(QStringLiteral("no_such_picture"));
+        QVERIFY(missing.isNull());
+        QVERIFY(
+            LoadPictureFile(std::filesystem::path(VARROWMARK_GAME_DIR) / "sysbmps" / "none.bmp").isNull());
+        QVERIFY(LoadSvgPicture(QStringLiteral(":/ui/none.svg")).isNull());
+        TMy_Panel panel;
+        panel.resize(30, 20);
+        panel.SetColor(Qt::black);
+        panel.SetBevelOuter(TBevelCut::bvNone);
+        panel.Set_Picture(missing);
+        const QImage drawn = Drawn(panel);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 30; ++x) QCOMPARE(drawn.pixel(x, y), qRgb(0, 0, 0));
+        }
+    }
+
     void startsAsAnEmptyTilingPanel() {
         TMy_Panel panel;
         QVERIFY(panel.Picture().isNull());
