@@ -388,6 +388,23 @@ class NewGameWindowTest : public QObject {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QVERIFY(WriteScreenshot(*window_, QStringLiteral("new_game_window")));
+
+        // A running battle's options, with play by e-mail disabled.
+        BattleRunning = true;
+        ComputerSide = kComputerSide2;
+        AIStyle = kStyleCautious;
+        CavalryDisposition() = 3;
+        CavalryRifle() = 1;
+        GatlingGuns() = 1;
+        IndianReadiness() = 125;
+        IndianAmmoLevel() = 1;
+        WarriorsInVillage() = 1500;
+        RepeaterPct() = 100;
+        CarbinePct() = 0;
+        BowPct() = 0;
+        VisibilityRange() = 20;
+        Activate();
+        QVERIFY(WriteScreenshot(*window_, QStringLiteral("new_game_window_battle")));
     }
 };
 
