@@ -10,7 +10,6 @@
 namespace {
 
 std::vector<HexTerrainFacts> Facts;
-std::vector<int32_t> Fords;
 bool Known = false;
 uint32_t Generation = 0;
 int32_t Width = 0;
@@ -28,14 +27,12 @@ void Follow() {
     Height = MapHeight;
     Count = HexCount;
     Facts.assign(static_cast<size_t>(HexCount > 0 ? HexCount : 0), HexTerrainFacts{1, 0, 0});
-    Fords.clear();
     const auto n = static_cast<int32_t>(std::min(Facts.size(), Hexes.size()));
     for (int32_t hex = 0; hex < n; ++hex) {
         HexTerrainFacts& f = Facts[static_cast<size_t>(hex)];
         f.elevation = HexElevation(hex);
         f.ground = static_cast<uint8_t>(HexMoveCost(hex));
         f.oddRow = static_cast<uint8_t>(PlaceOfHex(hex).row & 1);
-        if (IsFordHex(hex)) Fords.push_back(hex);
     }
 }
 
@@ -44,9 +41,4 @@ void Follow() {
 const HexTerrainFacts* MapTerrainFacts() {
     Follow();
     return Facts.data();
-}
-
-const std::vector<int32_t>& MapFordHexes() {
-    Follow();
-    return Fords;
 }

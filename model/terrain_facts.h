@@ -7,7 +7,6 @@
 // range reads against the terrain itself.
 
 #include <cstdint>
-#include <vector>
 
 struct HexTerrainFacts {
     int32_t elevation;
@@ -17,7 +16,3 @@ struct HexTerrainFacts {
 
 // The facts of every hex of the current map, indexed by hex number; valid until the hex array changes.
 const HexTerrainFacts* MapTerrainFacts();
-
-// The hexes of the current map for which IsFordHex holds, in number order; valid until the hex array
-// changes.
-const std::vector<int32_t>& MapFordHexes();

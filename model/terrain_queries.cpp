@@ -1,9 +1,7 @@
 #include "model/terrain_queries.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
-#include <vector>
 
 #include "model/hex_geometry.h"
 #include "model/hexes.h"
@@ -22,15 +20,6 @@ bool LayerIsNamed(int32_t hex, int32_t layer, const char (&name)[N]) {
     if (!IsMapHex(hex)) return false;
     const TerrainType* t = TerrainOfSymbol(Hexes[hex].layers[layer]);
     return t != nullptr && std::memcmp(t->name, name, N) == 0;
-}
-
-// The fords found by looking at every hex, which MapFordHexes must list.
-[[maybe_unused]] std::vector<int32_t> AllFordHexes() {
-    std::vector<int32_t> fords;
-    for (int32_t hex = 0; hex < HexCount; ++hex) {
-        if (IsFordHex(hex)) fords.push_back(hex);
-    }
-    return fords;
 }
 
 }  // namespace
@@ -55,10 +44,8 @@ int32_t FindNearestFord(int32_t unit) {
     const int32_t from = Units[unit].hex;
     int32_t best = NoHex;
     int32_t bestDistance = 0;
-    // The fords are listed once per map: looking at every hex each time costs more than the rest.
-    assert(std::equal(MapFordHexes().begin(), MapFordHexes().end(), AllFordHexes().begin(),
-                      AllFordHexes().end()));  // NoteHexArrayChanged missed
-    for (const int32_t hex : MapFordHexes()) {
+    for (int32_t hex = 0; hex < HexCount; ++hex) {
+        if (!IsFordHex(hex)) continue;
         const int32_t d = HexesBetween(from, hex);
         if (best == NoHex || d < bestDistance) {
             best = hex;
