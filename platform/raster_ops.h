@@ -38,7 +38,8 @@ void MaskedPixels(QImage& target, QPoint to, const QImage& mask, const QImage& s
 struct SymbolRuns {
     enum Kind : uint8_t { Copy, Keep, Combine };
     struct Run {
-        int begin;  // columns within the rectangle, end exclusive
+        int row;  // row and columns within the rectangle, end exclusive
+        int begin;
         int end;
         Kind kind;
     };
