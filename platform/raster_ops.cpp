@@ -265,12 +265,18 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
 }
 
 void PaintMask(QImage& target, QPoint to, const QImage& mask, uint16_t pixel) {
+    PaintMask(target, to, mask, mask.rect(), pixel);
+}
+
+void PaintMask(QImage& target, QPoint to, const QImage& mask, const QRect& lit, uint16_t pixel) {
     Span s{};
-    if (!IsSixteen(target) || !Clip(target.size(), to, mask.size(), mask.rect(), s)) return;
+    const QRect part = lit.intersected(mask.rect());
+    if (!IsSixteen(target) || !Clip(target.size(), to + part.topLeft(), mask.size(), part, s)) return;
     const QImage grey =
         mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
+    const TargetRows t(target);
     for (int y = 0; y < s.height; ++y) {
-        uint16_t* d = Row(target, s.targetY + y) + s.targetX;
+        uint16_t* d = t[s.targetY + y] + s.targetX;
         const uchar* m = grey.constScanLine(s.sourceY + y) + s.sourceX;
         for (int x = 0; x < s.width; ++x) {
             if (m[x] > 127) d[x] = pixel;
