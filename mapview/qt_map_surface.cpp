@@ -127,14 +127,22 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
     }
 }
 
-TextExtent QtMapSurface::MeasureText(const MapFont& font, const std::string& text) {
-    const QFontMetrics metrics(FontOf(font));
-    return {metrics.horizontalAdvance(QString::fromLatin1(text.c_str())), metrics.height()};
+TextExtent QtMapSurface::MeasureText(const MapFont& f, const std::string& text) {
+    // Every redraw measures its labels again; laying the text out is the slow part.
+    auto key = std::make_pair(FontKey{f.name, f.points, f.bold, f.italic, f.underline}, text);
+    auto found = extents_.find(key);
+    if (found == extents_.end()) {
+        const QFontMetrics metrics(FontOf(f));
+        const TextExtent extent{metrics.horizontalAdvance(QString::fromLatin1(text.c_str())),
+                                metrics.height()};
+        found = extents_.emplace(std::move(key), extent).first;
+    }
+    return found->second;
 }
 
 void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
     const TextMask& t = TextMaskOf(font, text);
-    PaintMask(Target(), At(x, y) - t.corner, t.mask, PixelOf(colour));
+    PaintMask(Target(), At(x, y) - t.corner, t.mask, t.lit, PixelOf(colour));
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {

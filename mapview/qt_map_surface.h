@@ -82,4 +82,5 @@ class QtMapSurface : public MapSurface {
     std::map<FontKey, QFont> fonts_;
     // The labels and letters of a battle are few and drawn again and again.
     std::map<std::pair<FontKey, std::string>, TextMask> texts_;
+    std::map<std::pair<FontKey, std::string>, TextExtent> extents_;
 };

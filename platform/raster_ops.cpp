@@ -7,6 +7,7 @@
 namespace {
 
 constexpr uint16_t kAllBits = 0xFFFF;
+constexpr size_t kPrefetchRuns = 8;
 
 // A source rectangle and its destination, clipped to both pictures.
 struct Span {
@@ -71,6 +72,7 @@ class Rows {
     explicit Rows(Image& image)
         : base_(reinterpret_cast<Pixel*>(image.bits())), stride_(image.bytesPerLine() / sizeof(uint16_t)) {}
     Pixel* operator[](int y) const { return base_ + y * stride_; }
+    qsizetype Stride() const { return stride_; }
 
   private:
     Pixel* base_;
@@ -182,7 +184,8 @@ SymbolRuns BuildSymbolRuns(const QImage& mask, const QImage& source, const QRect
             const SymbolRuns::Kind kind = kindAt(x);
             int end = x + 1;
             while (end <= r.right() && kindAt(end) == kind) ++end;
-            if (kind != SymbolRuns::Keep) runs.runs.push_back({x - r.left(), end - r.left(), kind});
+            if (kind != SymbolRuns::Keep)
+                runs.runs.push_back({y - r.top(), x - r.left(), end - r.left(), kind});
             x = end;
         }
     }
@@ -202,6 +205,39 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
     const TargetRows t(target);
     const SourceRows ms(mask);
     const SourceRows ps(source);
+    if (s.width == inSheet.width()) {
+        // No column is cut, as for nearly every symbol of a redraw: straight through the runs of the
+        // rows that land in the target, without clipping each run.
+        const int firstRow = s.sourceY - inSheet.top();
+        uint16_t* const d = t[s.targetY] + s.targetX;
+        const uint16_t* const m = ms[s.sourceY] + s.sourceX;
+        const uint16_t* const p = ps[s.sourceY] + s.sourceX;
+        const qsizetype targetStride = t.Stride();
+        const qsizetype maskStride = ms.Stride();
+        const qsizetype sheetStride = ps.Stride();
+        const size_t first = runs.rowStart[static_cast<size_t>(firstRow)];
+        const size_t end = runs.rowStart[static_cast<size_t>(firstRow + s.height)];
+        for (size_t i = first; i < end; ++i) {
+            // The buffer is larger than the caches and its rows are pages apart: the rows ahead are
+            // asked for while this one is copied.
+            if (i + kPrefetchRuns < end) {
+                const SymbolRuns::Run& ahead = runs.runs[i + kPrefetchRuns];
+                __builtin_prefetch(d + (ahead.row - firstRow) * targetStride + ahead.begin, 1);
+            }
+            const SymbolRuns::Run& run = runs.runs[i];
+            const int row = run.row - firstRow;
+            uint16_t* __restrict to = d + row * targetStride + run.begin;
+            const uint16_t* __restrict from = p + row * sheetStride + run.begin;
+            const int n = run.end - run.begin;
+            if (run.kind == SymbolRuns::Copy) {
+                for (int x = 0; x < n; ++x) to[x] = from[x];
+            } else {
+                const uint16_t* __restrict with = m + row * maskStride + run.begin;
+                for (int x = 0; x < n; ++x) to[x] = static_cast<uint16_t>((to[x] & with[x]) | from[x]);
+            }
+        }
+        return;
+    }
     // Columns and rows of the clipped span, counted within the runs' rectangle.
     const int left = s.sourceX - inSheet.left();
     const int right = left + s.width;
@@ -229,12 +265,18 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
 }
 
 void PaintMask(QImage& target, QPoint to, const QImage& mask, uint16_t pixel) {
+    PaintMask(target, to, mask, mask.rect(), pixel);
+}
+
+void PaintMask(QImage& target, QPoint to, const QImage& mask, const QRect& lit, uint16_t pixel) {
     Span s{};
-    if (!IsSixteen(target) || !Clip(target.size(), to, mask.size(), mask.rect(), s)) return;
+    const QRect part = lit.intersected(mask.rect());
+    if (!IsSixteen(target) || !Clip(target.size(), to + part.topLeft(), mask.size(), part, s)) return;
     const QImage grey =
         mask.format() == QImage::Format_Grayscale8 ? mask : mask.convertToFormat(QImage::Format_Grayscale8);
+    const TargetRows t(target);
     for (int y = 0; y < s.height; ++y) {
-        uint16_t* d = Row(target, s.targetY + y) + s.targetX;
+        uint16_t* d = t[s.targetY + y] + s.targetX;
         const uchar* m = grey.constScanLine(s.sourceY + y) + s.sourceX;
         for (int x = 0; x < s.width; ++x) {
             if (m[x] > 127) d[x] = pixel;

@@ -38,7 +38,8 @@ void MaskedPixels(QImage& target, QPoint to, const QImage& mask, const QImage& s
 struct SymbolRuns {
     enum Kind : uint8_t { Copy, Keep, Combine };
     struct Run {
-        int begin;  // columns within the rectangle, end exclusive
+        int row;  // row and columns within the rectangle, end exclusive
+        int begin;
         int end;
         Kind kind;
     };
@@ -56,6 +57,9 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
 // Sets the target's pixels where the mask (any format; a pixel counts when it is lighter than mid
 // grey) is set, with the mask's top-left corner at `to`.
 void PaintMask(QImage& target, QPoint to, const QImage& mask, uint16_t pixel);
+// The same over the part `lit` of the mask only, where a mask known to be dark elsewhere has its
+// pixels.
+void PaintMask(QImage& target, QPoint to, const QImage& mask, const QRect& lit, uint16_t pixel);
 
 // A line of one pixel from `from` to `to`, both ends included, drawn `on` pixels and then left alone
 // `off` pixels along its length (off 0: solid); pixels outside the target are skipped.

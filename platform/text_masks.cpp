@@ -3,6 +3,12 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace {
+
+constexpr uchar kLitLevel = 127;  // as the mask is painted: lighter than mid grey
+
+}  // namespace
+
 TextMask RenderTextMask(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
     // Slanted glyphs lean out past the advance, and the underline lies below the descent.
@@ -15,5 +21,12 @@ TextMask RenderTextMask(const QFont& font, const QString& text) {
     painter.setPen(Qt::white);
     painter.drawText(QPoint(pad, pad + metrics.ascent()), text);
     painter.end();
-    return {mask.convertToFormat(QImage::Format_Grayscale8), QPoint(pad, pad)};
+    TextMask out{mask.convertToFormat(QImage::Format_Grayscale8), QPoint(pad, pad), QRect()};
+    for (int y = 0; y < out.mask.height(); ++y) {
+        const uchar* row = out.mask.constScanLine(y);
+        for (int x = 0; x < out.mask.width(); ++x) {
+            if (row[x] > kLitLevel) out.lit |= QRect(x, y, 1, 1);
+        }
+    }
+    return out;
 }

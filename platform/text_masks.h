@@ -7,11 +7,13 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 struct TextMask {
     QImage mask;    // lighter than mid grey where the text is
     QPoint corner;  // where the text's top-left corner (the top of its line, its start) lies in the mask
+    QRect lit;      // the part of the mask that holds the text's pixels (the rest is room around it)
 };
 
 TextMask RenderTextMask(const QFont& font, const QString& text);

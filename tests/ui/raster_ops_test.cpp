@@ -282,6 +282,29 @@ class RasterOpsTest : public QObject {
         QVERIFY(touched.top() >= 10 - text.corner.y());
     }
 
+    // A text painted through the part of its mask that holds its pixels is the text painted through
+    // the whole mask, slanted, underlined or cut by an edge.
+    void textThroughItsLitPartIsTheWholeText() {
+        for (const bool italic : {false, true}) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(11);
+            font.setItalic(italic);
+            font.setUnderline(italic);
+            font.setStyleStrategy(QFont::NoAntialias);
+            const TextMask text = RenderTextMask(font, QStringLiteral("Medicine Tail Coulee"));
+            QVERIFY(!text.lit.isEmpty());
+            for (const QPoint to : {QPoint(5, 5), QPoint(-40, -6), QPoint(90, 12)}) {
+                QImage whole(160, 30, QImage::Format_RGB16);
+                whole.fill(0x1234);
+                QImage part = whole.copy();
+                PaintMask(whole, to, text.mask, 0xFFFF);
+                PaintMask(part, to, text.mask, text.lit, 0xFFFF);
+                QVERIFY2(PixelsOf(whole) == PixelsOf(part),
+                         qPrintable(QStringLiteral("at %1,%2").arg(to.x()).arg(to.y())));
+            }
+        }
+    }
+
     void masksBecomeAndMasksAndColoursSixteenBits() {
         const QImage sheet = Sixteen(3, 1, {0x0000, 0x1234, 0x0000});
         QCOMPARE(PixelsOf(AndMaskOf(BuildSymbolMask(sheet))), (Pixels{0xFFFF, 0x0000, 0xFFFF}));
