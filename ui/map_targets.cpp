@@ -1,8 +1,10 @@
 #include "ui/map_targets.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/battle_state.h"
+#include "model/combat_tables.h"
 #include "model/features.h"
 #include "model/game_ui.h"
 #include "model/hex_geometry.h"
@@ -12,6 +14,7 @@
 #include "rules/camp_attack.h"
 #include "rules/charge.h"
 #include "rules/close_combat.h"
+#include "rules/combat_odds.h"
 #include "rules/combat_strength.h"
 #include "rules/combat_texts.h"
 #include "rules/fire.h"
@@ -136,10 +139,21 @@ void ShowTargetProjection(const MouseTarget& target) {
             ShowFireResult(0, target.attacker, inCamp, misfire, target.unit);
             break;
         }
-        case MouseTargetKind::CloseCombat:
         case MouseTargetKind::Charge:
-            ComputeCloseCombatResult(0, target.attacker, target.unit, target.kind == MouseTargetKind::Charge);
+            ComputeCloseCombatResult(0, target.attacker, target.unit, true);
             ShowCloseCombatResult(0, target.attacker, inCamp, target.unit);
+            break;
+        case MouseTargetKind::CloseCombat:
+            ComputeCloseCombatResult(0, target.attacker, target.unit, false);
+            // The projection text takes the charge odds in the charge mode, but an enemy without the
+            // charge mark is fought, not charged: the odds shown are those of the fight.
+            if (TargetingMode == kTargetingCharge) {
+                Ui().SetUnitPanelText(std::string("Projected Combat Odds: ") +
+                                      OddsLabels[ComputeCombatOdds(target.attacker, target.unit, false,
+                                                                   FogOfWar != 0)]);
+            } else {
+                ShowCloseCombatResult(0, target.attacker, inCamp, target.unit);
+            }
             break;
         case MouseTargetKind::None: break;
     }
