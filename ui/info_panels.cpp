@@ -20,6 +20,8 @@ namespace {
 
 // The card's picture comes from the unit sheet of the largest zoom.
 constexpr int32_t kCardPictureLevel = 2;
+// The hex line is silver, the unit panel's lines white.
+const QColor kHexLineColor(192, 192, 192);
 
 struct Panels {
     QPointer<TMy_Panel> terPnl;
@@ -78,6 +80,7 @@ void AttachInfoPanels(const InfoPanelWidgets& widgets) {
     p.eneLbl = widgets.eneLbl;
     p.card = widgets.card;
     p.infoBar = widgets.infoBar;
+    if (p.terPnl != nullptr) p.terPnl->SetFontColor(kHexLineColor);
     ForgetHexLine();
 }
 

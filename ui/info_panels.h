@@ -21,7 +21,8 @@ struct InfoPanelWidgets {
     QWidget* infoBar = nullptr;  // repainted with the unit panel
 };
 
-// Replaces the panels written into; the hex line's memory of its last text is forgotten.
+// Replaces the panels written into and gives `TerPnl` its silver text; the hex line's memory of its
+// last text is forgotten.
 void AttachInfoPanels(const InfoPanelWidgets& widgets);
 
 // Writes the hex line into `TerPnl` when it differs from the last hex line written there.

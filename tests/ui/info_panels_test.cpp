@@ -116,32 +116,32 @@ class InfoPanelsTest : public QObject {
 
     void theHexLine() {
         const LineCase kCases[] = {
-            {"the valley floor", [] {}, HexAt(4, 4), "Hex:0404  Type:Valley Elv:0/0 Cpm:1 Def:0 Zoc:-"},
-            {"row 5, column 12", [] {}, HexAt(5, 12), "Hex:0512  Type:Valley Elv:0/0 Cpm:1 Def:0 Zoc:-"},
+            {"the valley floor", [] {}, HexAt(4, 4), "Hex:0404  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:-"},
+            {"row 5, column 12", [] {}, HexAt(5, 12), "Hex:0512  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:-"},
             {"no counting terrain layer: two blanks before Type",
              [] { Hexes[HexAt(3, 7)].layers[0] = NoHex; }, HexAt(3, 7),
              "Hex:0307  Type:? Elv:1/1 Cpm:- Def:0 Zoc:-"},
             {"woods over the valley", [] { Hexes[HexAt(5, 8)].layers[1] = kTerrainWoods; }, HexAt(5, 8),
-             "Hex:0508  Type:Woods Elv:0/2 Cpm:2 Def:1 Zoc:-"},
+             "Hex:0508  Type:Woods Elv:1/3 Cpm:2 Def:1 Zoc:-"},
             {"a hill", [] { Hexes[HexAt(6, 3)].layers[0] = kTerrainHill; }, HexAt(6, 3),
              "Hex:0603  Type:Hill Elv:3/3 Cpm:2 Def:1 Zoc:-"},
             {"an impassable cliff costs nothing shown",
              [] { Hexes[HexAt(6, 3)].layers[1] = kTerrainCliff; }, HexAt(6, 3),
-             "Hex:0603  Type:Cliff Elv:0/4 Cpm:- Def:3 Zoc:-"},
-            {"a border hex: no cost", [] {}, HexAt(0, 5), "Hex:0005  Type:Valley Elv:0/0 Cpm:- Def:0 Zoc:-"},
+             "Hex:0603  Type:Cliff Elv:1/5 Cpm:- Def:3 Zoc:-"},
+            {"a border hex: no cost", [] {}, HexAt(0, 5), "Hex:0005  Type:Valley Elv:1/1 Cpm:- Def:0 Zoc:-"},
             {"the path cost of the range", [] { Hexes[HexAt(4, 4)].pathCost = 5; }, HexAt(4, 4),
-             "Hex:0404  Type:Valley Elv:0/0 Cpm:5 Def:0 Zoc:-"},
+             "Hex:0404  Type:Valley Elv:1/1 Cpm:5 Def:0 Zoc:-"},
             {"a camp raises the height; the cavalry's zone", [] {}, CampHex(),
-             "Hex:0111  Type:Valley Elv:0/1 Cpm:1 Def:0 Zoc:Cav"},
-            {"the war bands' zone", [] {}, HexAt(4, 5), "Hex:0405  Type:Valley Elv:0/0 Cpm:1 Def:0 Zoc:Ind"},
+             "Hex:0111  Type:Valley Elv:1/2 Cpm:1 Def:0 Zoc:Cav"},
+            {"the war bands' zone", [] {}, HexAt(4, 5), "Hex:0405  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:Ind"},
             {"both zones",
              [] {
                  Hexes[HexAt(4, 4)].zoc[kSideWarriors] = kFarBand;
                  Hexes[HexAt(4, 4)].zoc[kSideCavalry] = kFirer;
              },
-             HexAt(4, 4), "Hex:0404  Type:Valley Elv:0/0 Cpm:1 Def:0 Zoc:I-C"},
+             HexAt(4, 4), "Hex:0404  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:I-C"},
             {"a unit selected: the distance, past 50 characters", [] { SelectedUnit = kFirer; },
-             HexAt(4, 6), "Hex:0406  Type:Valley Elv:0/0 Cpm:1 Def:0 Zoc:- Dist:3"},
+             HexAt(4, 6), "Hex:0406  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:- Dist:3"},
             {"the computer moves: 50 blanks", [] { ComputerMoving = 1; }, HexAt(4, 4),
              std::string(50, ' ')},
         };
@@ -171,6 +171,8 @@ class InfoPanelsTest : public QObject {
         SetTerrainPanelLine("");
         ShowHexInfo(HexAt(4, 4));
         QCOMPARE(Ter(), line);
+
+        QCOMPARE(terPnl_->FontColor(), QColor(192, 192, 192));
 
         // Attaching the panels anew forgets it too.
         terPnl_->SetCaption({});

@@ -31,6 +31,7 @@
 #include "ui/map_test_battle.h"
 #include "ui/mouse_test_battle.h"
 #include "ui/picture_panel.h"
+#include "ui/ui_style.h"
 #include "ui/unit_card_panel.h"
 #include "window_support/fake_waiter.h"
 #include "window_support/recording_sound_service.h"
@@ -135,7 +136,8 @@ class MapMouseTest : public QObject {
         eneLbl_ = new QLabel(&window_);
         eneLbl_->setObjectName(QStringLiteral("EneLbl"));
         eneLbl_->setStyleSheet(QStringLiteral("color: white; background: black;"));
-        eneLbl_->move(40, kViewHeight + 18 + 18);
+        eneLbl_->setFont(ArialFont(11));
+        eneLbl_->move(24, kViewHeight + 18 + 2);
         eneLbl_->hide();
         card_ = new UnitCardPanel(&window_);
         card_->move(panel_->width() + 4, kViewHeight - 65);

@@ -75,6 +75,8 @@ inline void BuildMouseBattle() {
     ClearScenarioTables();
     BuildFixtureMap(16, 10);
     for (HexRecord& h : Hexes) h.layers[0] = kTerrainValley;
+    // The map draws the ground of elevations 1 and up, as the game's terrain has.
+    TerrainTypes[kTerrainValley].height = 1;
     std::snprintf(Groups[0].name, sizeof Groups[0].name, "%s", "Oglala");
     std::snprintf(Groups[1].name, sizeof Groups[1].name, "%s", "Reno's Battalion");
     GroupCount = 2;
