@@ -42,7 +42,9 @@ std::optional<std::string>& LastHexLine() {
     return line;
 }
 
-bool HoldsCampOrHerd(int32_t hex) { return IsMapHex(hex) && Hexes[hex].feature != 0; }
+bool HoldsCampOrHerd(int32_t hex) {
+    return IsMapHex(hex) && Hexes[hex].feature != 0;
+}
 
 void WriteUnitPanel(const std::string& text) {
     TMy_Panel* panel = Attached().untPnl;
@@ -148,9 +150,13 @@ void HideTargetInfo() {
     if (Attached().eneLbl != nullptr) Attached().eneLbl->hide();
 }
 
-void ShowUnitPanelLine(const std::string& text) { WriteUnitPanel(text); }
+void ShowUnitPanelLine(const std::string& text) {
+    WriteUnitPanel(text);
+}
 
-void ForgetHexLine() { LastHexLine().reset(); }
+void ForgetHexLine() {
+    LastHexLine().reset();
+}
 
 void SetTerrainPanelLine(const std::string& text) {
     ForgetHexLine();

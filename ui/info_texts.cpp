@@ -20,7 +20,9 @@ std::string TwoDigits(int32_t value) {
     return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string UnitName(const UnitRecord& u) { return FieldText(u.name, sizeof u.name); }
+std::string UnitName(const UnitRecord& u) {
+    return FieldText(u.name, sizeof u.name);
+}
 
 std::string GroupName(const UnitRecord& u) {
     if (u.group < 0 || u.group >= kGroupCapacity) return {};
@@ -36,21 +38,31 @@ std::string ClassName(const UnitRecord& u) {
 
 const char* StatusWord(int32_t status) {
     switch (status) {
-        case kStatusReady: return "Rdy";
-        case kStatusDisrupted: return "Dsrpt";
-        case kStatusRouted: return "Rout";
-        case kStatusBroken: return "Brkn";
-        default: return "";
+        case kStatusReady:
+            return "Rdy";
+        case kStatusDisrupted:
+            return "Dsrpt";
+        case kStatusRouted:
+            return "Rout";
+        case kStatusBroken:
+            return "Brkn";
+        default:
+            return "";
     }
 }
 
 const char* AmmoWord(int32_t ammo) {
     switch (ammo) {
-        case 0: return "X";
-        case 1: return "1";
-        case 2: return "L";
-        case 3: return "H";
-        default: return "H+";
+        case 0:
+            return "X";
+        case 1:
+            return "1";
+        case 2:
+            return "L";
+        case 3:
+            return "H";
+        default:
+            return "H+";
     }
 }
 
@@ -78,7 +90,9 @@ std::string LeaderPart(int32_t unit) {
 
 }  // namespace
 
-std::string FieldText(const char* field, size_t room) { return std::string(field, strnlen(field, room)); }
+std::string FieldText(const char* field, size_t room) {
+    return std::string(field, strnlen(field, room));
+}
 
 bool IsUnitInSight(int32_t unit) {
     return IsUnitNumber(unit) && Units[unit].status >= kStatusDestroyed && Units[unit].shown != 0;
@@ -152,6 +166,8 @@ std::string CardStrengthText(int32_t unit) {
     const int32_t fire = FirePower(unit);
     const int32_t points = Units[unit].movePointsLeft;
     return "[" + (hidden ? std::string("?") : std::to_string(CombatStrength(unit))) + "-" +
-           (hidden ? std::string("?") : fire == 0 ? std::string("X") : std::to_string(fire)) + "-" +
-           (points == 0 ? std::string("X") : std::to_string(points)) + "]";
+           (hidden      ? std::string("?")
+            : fire == 0 ? std::string("X")
+                        : std::to_string(fire)) +
+           "-" + (points == 0 ? std::string("X") : std::to_string(points)) + "]";
 }

@@ -14,9 +14,12 @@ namespace {
 
 Qt::CursorShape CursorOf(MouseTargetKind kind) {
     switch (kind) {
-        case MouseTargetKind::Fire: return Qt::CrossCursor;
-        case MouseTargetKind::None: return Qt::PointingHandCursor;
-        default: return Qt::SplitVCursor;
+        case MouseTargetKind::Fire:
+            return Qt::CrossCursor;
+        case MouseTargetKind::None:
+            return Qt::PointingHandCursor;
+        default:
+            return Qt::SplitVCursor;
     }
 }
 

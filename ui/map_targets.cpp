@@ -66,16 +66,27 @@ MouseTarget AdjacentTarget(MouseTarget target) {
     return target;
 }
 
-void PlayRefusal() { Ui().PlaySoundEffect(kSoundClick, kSoundModeAsync); }
+void PlayRefusal() {
+    Ui().PlaySoundEffect(kSoundClick, kSoundModeAsync);
+}
 
 void Resolve(const MouseTarget& target) {
     switch (target.kind) {
-        case MouseTargetKind::Charge: ResolveChargeAttack(target.attacker, target.unit); break;
-        case MouseTargetKind::Fire: ResolveFire(target.attacker, target.unit); break;
-        case MouseTargetKind::CloseCombat: ResolveCloseCombat(target.attacker, target.unit, false, false); break;
+        case MouseTargetKind::Charge:
+            ResolveChargeAttack(target.attacker, target.unit);
+            break;
+        case MouseTargetKind::Fire:
+            ResolveFire(target.attacker, target.unit);
+            break;
+        case MouseTargetKind::CloseCombat:
+            ResolveCloseCombat(target.attacker, target.unit, false, false);
+            break;
         case MouseTargetKind::Camp:
-        case MouseTargetKind::Herd: AttackCamp(target.attacker, target.hex); break;
-        case MouseTargetKind::None: break;
+        case MouseTargetKind::Herd:
+            AttackCamp(target.attacker, target.hex);
+            break;
+        case MouseTargetKind::None:
+            break;
     }
 }
 
@@ -132,8 +143,12 @@ MouseTarget FindMouseTarget(int32_t hex) {
 void ShowTargetProjection(const MouseTarget& target) {
     const bool inCamp = IsMapHex(target.hex) && Hexes[target.hex].feature != 0;
     switch (target.kind) {
-        case MouseTargetKind::Camp: ShowUnitPanelLine("Destroy EnCampment?"); break;
-        case MouseTargetKind::Herd: ShowUnitPanelLine("Scatter Horse Herd?"); break;
+        case MouseTargetKind::Camp:
+            ShowUnitPanelLine("Destroy EnCampment?");
+            break;
+        case MouseTargetKind::Herd:
+            ShowUnitPanelLine("Scatter Horse Herd?");
+            break;
         case MouseTargetKind::Fire: {
             const int32_t misfire = ComputeFireResult(0, target.attacker, target.unit);
             ShowFireResult(0, target.attacker, inCamp, misfire, target.unit);
@@ -148,14 +163,15 @@ void ShowTargetProjection(const MouseTarget& target) {
             // The projection text takes the charge odds in the charge mode, but an enemy without the
             // charge mark is fought, not charged: the odds shown are those of the fight.
             if (TargetingMode == kTargetingCharge) {
-                Ui().SetUnitPanelText(std::string("Projected Combat Odds: ") +
-                                      OddsLabels[ComputeCombatOdds(target.attacker, target.unit, false,
-                                                                   FogOfWar != 0)]);
+                Ui().SetUnitPanelText(
+                    std::string("Projected Combat Odds: ") +
+                    OddsLabels[ComputeCombatOdds(target.attacker, target.unit, false, FogOfWar != 0)]);
             } else {
                 ShowCloseCombatResult(0, target.attacker, inCamp, target.unit);
             }
             break;
-        case MouseTargetKind::None: break;
+        case MouseTargetKind::None:
+            break;
     }
 }
 

@@ -2,6 +2,8 @@
 // unit line, the camp line and the target line, fog of war's "?" and the units the cavalry has not
 // seen, the card's picture and lines, and the box of a fallen leader.
 
+#include "ui/info_panels.h"
+
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +17,6 @@
 #include "model/units.h"
 #include "platform/pictures.h"
 #include "platform/qt_symbol_bitmaps.h"
-#include "ui/info_panels.h"
 #include "ui/line_panel.h"
 #include "ui/map_test_battle.h"
 #include "ui/mouse_test_battle.h"
@@ -125,9 +126,8 @@ class InfoPanelsTest : public QObject {
              "Hex:0508  Type:Woods Elv:1/3 Cpm:2 Def:1 Zoc:-"},
             {"a hill", [] { Hexes[HexAt(6, 3)].layers[0] = kTerrainHill; }, HexAt(6, 3),
              "Hex:0603  Type:Hill Elv:3/3 Cpm:2 Def:1 Zoc:-"},
-            {"an impassable cliff costs nothing shown",
-             [] { Hexes[HexAt(6, 3)].layers[1] = kTerrainCliff; }, HexAt(6, 3),
-             "Hex:0603  Type:Cliff Elv:1/5 Cpm:- Def:3 Zoc:-"},
+            {"an impassable cliff costs nothing shown", [] { Hexes[HexAt(6, 3)].layers[1] = kTerrainCliff; },
+             HexAt(6, 3), "Hex:0603  Type:Cliff Elv:1/5 Cpm:- Def:3 Zoc:-"},
             {"a border hex: no cost", [] {}, HexAt(0, 5), "Hex:0005  Type:Valley Elv:1/1 Cpm:- Def:0 Zoc:-"},
             {"the path cost of the range", [] { Hexes[HexAt(4, 4)].pathCost = 5; }, HexAt(4, 4),
              "Hex:0404  Type:Valley Elv:1/1 Cpm:5 Def:0 Zoc:-"},
@@ -140,10 +140,9 @@ class InfoPanelsTest : public QObject {
                  Hexes[HexAt(4, 4)].zoc[kSideCavalry] = kFirer;
              },
              HexAt(4, 4), "Hex:0404  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:I-C"},
-            {"a unit selected: the distance, past 50 characters", [] { SelectedUnit = kFirer; },
-             HexAt(4, 6), "Hex:0406  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:- Dist:3"},
-            {"the computer moves: 50 blanks", [] { ComputerMoving = 1; }, HexAt(4, 4),
-             std::string(50, ' ')},
+            {"a unit selected: the distance, past 50 characters", [] { SelectedUnit = kFirer; }, HexAt(4, 6),
+             "Hex:0406  Type:Valley Elv:1/1 Cpm:1 Def:0 Zoc:- Dist:3"},
+            {"the computer moves: 50 blanks", [] { ComputerMoving = 1; }, HexAt(4, 4), std::string(50, ' ')},
         };
         for (const LineCase& c : kCases) {
             BuildMouseBattle();
@@ -192,7 +191,9 @@ class InfoPanelsTest : public QObject {
                  Units[kFirer].ammo = 2;
                  Units[kFirer].fatigue = 2;
              },
-             kFirer, "Company A Cls: Avg  Sts:Dsrpt  Men:60  Mor:70  Com:16 Fire:8 MPs: 8 Amo:L Ftg: 50% Val:6 Ldr:X"},
+             kFirer,
+             "Company A Cls: Avg  Sts:Dsrpt  Men:60  Mor:70  Com:16 Fire:8 MPs: 8 Amo:L Ftg: 50% Val:6 "
+             "Ldr:X"},
             {"routed, one round, losses and spent points",
              [] {
                  Units[kFirer].status = kStatusRouted;
@@ -200,13 +201,15 @@ class InfoPanelsTest : public QObject {
                  Units[kFirer].menLost = 9;
                  Units[kFirer].movePointsLeft = 3;
              },
-             kFirer, "Company A Cls: Avg  Sts:Rout  Men:51  Mor:70  Com:13 Fire:7 MPs: 3 Amo:1 Ftg: 0% Val:6 Ldr:X"},
+             kFirer,
+             "Company A Cls: Avg  Sts:Rout  Men:51  Mor:70  Com:13 Fire:7 MPs: 3 Amo:1 Ftg: 0% Val:6 Ldr:X"},
             {"broken and out of ammunition",
              [] {
                  Units[kFirer].status = kStatusBroken;
                  Units[kFirer].ammo = 0;
              },
-             kFirer, "Company A Cls: Avg  Sts:Brkn  Men:60  Mor:70  Com:5 Fire:0 MPs: 8 Amo:X Ftg: 0% Val:6 Ldr:X"},
+             kFirer,
+             "Company A Cls: Avg  Sts:Brkn  Men:60  Mor:70  Com:5 Fire:0 MPs: 8 Amo:X Ftg: 0% Val:6 Ldr:X"},
             {"more ammunition than the scale", [] { Units[kFirer].ammo = 4; }, kFirer,
              "Company A Cls: Avg  Sts:Rdy  Men:60  Mor:70  Com:16 Fire:8 MPs: 8 Amo:H+ Ftg: 0% Val:6 Ldr:X"},
             {"a status outside the four: nothing after Sts:", [] { Units[kFirer].status = kStatusDestroyed; },
@@ -232,9 +235,12 @@ class InfoPanelsTest : public QObject {
                  FogOfWar = 1;
                  Units[kFarBand].closeCombatSeen = 1;
              },
-             kFarBand, "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 Ldr:X"},
+             kFarBand,
+             "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 "
+             "Ldr:X"},
             {"a leader commanding itself", [] {}, kLeader,
-             "Crazy Elk Cls: Avg  Sts:Rdy  Men:45  Mor:70  Com:8 Fire:10 MPs: 8 Amo:H Ftg: 0% Val:0 Ldr:+2/6"},
+             "Crazy Elk Cls: Avg  Sts:Rdy  Men:45  Mor:70  Com:8 Fire:10 MPs: 8 Amo:H Ftg: 0% Val:0 "
+             "Ldr:+2/6"},
             {"a leader of rating 0 commanding itself", [] { Units[kLeader].leaderRating = 0; }, kLeader,
              "Crazy Elk Cls: Avg  Sts:Rdy  Men:45  Mor:70  Com:8 Fire:10 MPs: 8 Amo:H Ftg: 0% Val:0 Ldr:0/6"},
             {"commanded by a leader of rating 0",
@@ -242,16 +248,21 @@ class InfoPanelsTest : public QObject {
                  Units[kFarBand].commandingLeader = kLeader;
                  Units[kLeader].leaderRating = 0;
              },
-             kFarBand, "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 Ldr:0"},
+             kFarBand,
+             "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 "
+             "Ldr:0"},
             {"commanded by a leader of rating -1",
              [] {
                  Units[kFarBand].commandingLeader = kLeader;
                  Units[kLeader].leaderRating = -1;
              },
-             kFarBand, "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 Ldr:-1"},
-            {"commanded by a leader of rating 2",
-             [] { Units[kFarBand].commandingLeader = kLeader; }, kFarBand,
-             "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 Ldr:+2"},
+             kFarBand,
+             "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 "
+             "Ldr:-1"},
+            {"commanded by a leader of rating 2", [] { Units[kFarBand].commandingLeader = kLeader; },
+             kFarBand,
+             "Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H Ftg: 0% Val:0 "
+             "Ldr:+2"},
             {"naming itself without being a leader: out of command",
              [] { Units[kFirer].commandingLeader = kFirer; }, kFirer,
              "Company A Cls: Avg  Sts:Rdy  Men:60  Mor:70  Com:16 Fire:8" + kRest},
@@ -284,8 +295,8 @@ class InfoPanelsTest : public QObject {
             {"a feature of another kind counts as a herd", [] { Features[kCamp].kind = 3; }, kCamp,
              "Indian Horse Herd"},
             {"an empty camp", [] {}, kCamp, " Indian Camp "},
-            {"a camp with its band",
-             [] { Units[kCampBand].shown = 1; }, kBandCamp, "Oglala Band 10-Oglala Camp  Men: 90 Rdy: 50%"},
+            {"a camp with its band", [] { Units[kCampBand].shown = 1; }, kBandCamp,
+             "Oglala Band 10-Oglala Camp  Men: 90 Rdy: 50%"},
             {"a camp with a hidden band: the group, Camp and the readiness",
              [] {
                  Units[kCampBand].shown = 1;
@@ -307,8 +318,9 @@ class InfoPanelsTest : public QObject {
     void theTargetLine() {
         ShowTargetInfo(Units[kFarBand].hex);
         QVERIFY(eneLbl_->isVisible());
-        QCOMPARE(Ene(), std::string("Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H "
-                                    "Ftg: 0% Val:0 Ldr:X"));
+        QCOMPARE(Ene(),
+                 std::string("Oglala Band 4 Cls: Avg  Sts:Rdy  Men:90  Mor:70  Com:16 Fire:11 MPs: 8 Amo:H "
+                             "Ftg: 0% Val:0 Ldr:X"));
         QCOMPARE(card_->NameLine(), QStringLiteral("Oglala Band 4"));
 
         // On a camp the camp line, and the card stays as it was.
@@ -348,15 +360,17 @@ class InfoPanelsTest : public QObject {
             BuildMouseBattle();
             c.arrange();
             ShowUnitCard(c.unit);
-            QVERIFY2(card_->StrengthLine() == c.strength, qPrintable(c.what + (": " + card_->StrengthLine())));
+            QVERIFY2(card_->StrengthLine() == c.strength,
+                     qPrintable(c.what + (": " + card_->StrengthLine())));
             QCOMPARE(card_->NameLine(), c.name);
             QCOMPARE(card_->GroupLine(), c.group);
             const QImage symbol = UnitSymbolPicture(bitmaps_, c.picture, 2);
             QVERIFY2(!symbol.isNull(), c.what);
             const QImage shown = card_->PictureImage();
             const QImage expected = symbol.convertToFormat(shown.format());
-            for (const QPoint p : {QPoint(0, 0), QPoint(symbol.width() / 2, symbol.height() / 2),
-                                   QPoint(std::min(symbol.width(), 50) - 1, std::min(symbol.height(), 50) - 1)}) {
+            for (const QPoint p :
+                 {QPoint(0, 0), QPoint(symbol.width() / 2, symbol.height() / 2),
+                  QPoint(std::min(symbol.width(), 50) - 1, std::min(symbol.height(), 50) - 1)}) {
                 QVERIFY2(shown.pixel(p) == expected.pixel(p), c.what);
             }
         }

@@ -3,6 +3,8 @@
 // projection draws, the clicks (select, move, fire, charge, close combat, camp attack, refusals, units
 // not seen, the right button, a click after an order), and a picture of the map with a fire projected.
 
+#include "ui/map_mouse.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,7 +29,6 @@
 #include "ui/info_panels.h"
 #include "ui/info_texts.h"
 #include "ui/line_panel.h"
-#include "ui/map_mouse.h"
 #include "ui/map_test_battle.h"
 #include "ui/mouse_test_battle.h"
 #include "ui/picture_panel.h"
@@ -46,7 +47,9 @@ const QString kGameDir = QStringLiteral(VARROWMARK_GAME_DIR);
 constexpr int kViewWidth = 720;
 constexpr int kViewHeight = 420;
 
-int32_t HexOf(int32_t unit) { return Units[unit].hex; }
+int32_t HexOf(int32_t unit) {
+    return Units[unit].hex;
+}
 
 // The replay events of a kind, as "kind unit target".
 int32_t CountEvents(int32_t kind) {
@@ -129,7 +132,8 @@ class MapMouseTest : public QObject {
 
         // The main window's pieces that the mouse writes, placed as the main window places them.
         auto* infoBar = new QWidget(&window_);
-        infoBar->setGeometry(0, panel_->height(), panel_->width() + UnitCardPanel::kWidth + 8, kInfoBarHeight);
+        infoBar->setGeometry(0, panel_->height(), panel_->width() + UnitCardPanel::kWidth + 8,
+                             kInfoBarHeight);
         untPnl_ = MakeUnitPanel(infoBar);
         terPnl_ = MakeTerrainPanel(infoBar);
         for (TMy_Panel* line : {untPnl_, terPnl_}) line->resize(infoBar->width() - 8, line->height());
@@ -178,7 +182,7 @@ class MapMouseTest : public QObject {
             std::function<int32_t()> hex;
             MouseTargetKind kind;
             Qt::CursorShape cursor;
-            std::function<std::string()> unitPanel;  // what UntPnl shows
+            std::function<std::string()> unitPanel;   // what UntPnl shows
             std::function<std::string()> targetLine;  // EneLbl's text, empty when hidden
         };
         const auto line = [](int32_t unit) { return [unit] { return UnitLineText(unit); }; };
@@ -188,10 +192,10 @@ class MapMouseTest : public QObject {
         const auto none = [] { return std::string(); };
         using K = MouseTargetKind;
         const Case kCases[] = {
-            {"an empty hex, nothing selected", [](auto&) {}, hexAt(5, 5), K::None, Qt::PointingHandCursor, none,
-             none},
-            {"an empty hex: the selected unit's line", [](auto& t) { t.Select(kFirer); }, hexAt(5, 5), K::None,
-             Qt::PointingHandCursor, line(kFirer), none},
+            {"an empty hex, nothing selected", [](auto&) {}, hexAt(5, 5), K::None, Qt::PointingHandCursor,
+             none, none},
+            {"an empty hex: the selected unit's line", [](auto& t) { t.Select(kFirer); }, hexAt(5, 5),
+             K::None, Qt::PointingHandCursor, line(kFirer), none},
             {"an own unit: its line", [](auto& t) { t.Select(kFirer); }, unitAt(kFighter), K::None,
              Qt::PointingHandCursor, line(kFighter), none},
             {"an enemy out of reach without a mode", [](auto& t) { t.Select(kFirer); }, unitAt(kFarBand),
@@ -199,24 +203,25 @@ class MapMouseTest : public QObject {
             {"fire mode: a marked band", [](auto& t) { t.Select(kFirer, kTargetingFire); }, unitAt(kFarBand),
              K::Fire, Qt::CrossCursor, text("Projected Losses:3 "), line(kFarBand)},
             {"charge mode: a marked band", [](auto& t) { t.Select(kFirer, kTargetingCharge); },
-             unitAt(kFarBand), K::Charge, Qt::SplitVCursor, text("Projected Combat Odds: 3/2"), line(kFarBand)},
+             unitAt(kFarBand), K::Charge, Qt::SplitVCursor, text("Projected Combat Odds: 3/2"),
+             line(kFarBand)},
             {"an adjacent band: close combat", [](auto& t) { t.Select(kFighter); }, unitAt(kNearBand),
              K::CloseCombat, Qt::SplitVCursor, text("Projected Combat Odds: 3/4"), line(kNearBand)},
             {"charge mode: an adjacent band without the charge mark is a close combat",
              [](auto& t) { t.Select(kFighter, kTargetingCharge); }, unitAt(kNearBand), K::CloseCombat,
              Qt::SplitVCursor, text("Projected Combat Odds: 3/4"), line(kNearBand)},
-            {"a camp next to the rider", [](auto& t) { t.Select(kRaider); }, CampHex, K::Camp, Qt::SplitVCursor,
-             text("Destroy EnCampment?"), text(" Indian Camp ")},
-            {"a herd next to a rider with all its points", [](auto& t) { t.Select(kRaider); }, HerdHex, K::Herd,
-             Qt::SplitVCursor, text("Scatter Horse Herd?"), text("Indian Horse Herd")},
+            {"a camp next to the rider", [](auto& t) { t.Select(kRaider); }, CampHex, K::Camp,
+             Qt::SplitVCursor, text("Destroy EnCampment?"), text(" Indian Camp ")},
+            {"a herd next to a rider with all its points", [](auto& t) { t.Select(kRaider); }, HerdHex,
+             K::Herd, Qt::SplitVCursor, text("Scatter Horse Herd?"), text("Indian Horse Herd")},
             {"a herd next to a rider that has spent a point: its line",
              [](auto& t) {
                  t.Select(kRaider);
                  Units[kRaider].movePointsLeft = 7;
              },
              HerdHex, K::None, Qt::PointingHandCursor, text("Indian Horse Herd"), none},
-            {"a camp whose band is not seen is an empty camp", [](auto& t) { t.Select(kRaider); }, BandCampHex,
-             K::Camp, Qt::SplitVCursor, text("Destroy EnCampment?"), text(" Indian Camp ")},
+            {"a camp whose band is not seen is an empty camp", [](auto& t) { t.Select(kRaider); },
+             BandCampHex, K::Camp, Qt::SplitVCursor, text("Destroy EnCampment?"), text(" Indian Camp ")},
             {"a band not seen next to the selected unit: nothing of it", [](auto& t) { t.Select(kFighter); },
              unitAt(kUnseenBand), K::None, Qt::PointingHandCursor, line(kFighter), none},
             {"a band hidden by fog of war next to the selected unit is a target",
@@ -269,7 +274,9 @@ class MapMouseTest : public QObject {
             QVERIFY2(Unt() == c.unitPanel(), (what + ": " + Unt()).c_str());
             const std::string target = c.targetLine();
             QVERIFY2(eneLbl_->isVisible() == !target.empty(), c.what);
-            if (!target.empty()) QVERIFY2(eneLbl_->text().toStdString() == target, (what + ": " + eneLbl_->text().toStdString()).c_str());
+            if (!target.empty())
+                QVERIFY2(eneLbl_->text().toStdString() == target,
+                         (what + ": " + eneLbl_->text().toStdString()).c_str());
             QVERIFY2(TargetHex == (c.kind == K::None ? NoHex : hex), c.what);
             QVERIFY2(Ter() == (ComputerMoving != 0 ? std::string(50, ' ') : HexLineText(hex)), c.what);
             ComputerMoving = 0;
@@ -323,7 +330,8 @@ class MapMouseTest : public QObject {
             int32_t target;  // its p2
         };
         const Case kCases[] = {
-            {"fire at a marked band", kFirer, kTargetingFire, [] { return HexOf(kFarBand); }, kReplayFire, kFarBand},
+            {"fire at a marked band", kFirer, kTargetingFire, [] { return HexOf(kFarBand); }, kReplayFire,
+             kFarBand},
             {"charge a marked band", kFirer, kTargetingCharge, [] { return HexOf(kFarBand); }, kReplayCharge,
              kFarBand},
             {"close combat with an adjacent band", kFighter, kTargetingNone, [] { return HexOf(kNearBand); },
@@ -336,7 +344,8 @@ class MapMouseTest : public QObject {
             Select(c.attacker, c.mode);
             MoveTo(c.hex());
             Click();
-            QVERIFY2(ReplayLogCount >= 1 && ReplayLog[1].kind == c.event && ReplayLog[1].p2 == c.target, c.what);
+            QVERIFY2(ReplayLogCount >= 1 && ReplayLog[1].kind == c.event && ReplayLog[1].p2 == c.target,
+                     c.what);
             QVERIFY2(CountEvents(kReplayCharge) == (c.event == kReplayCharge ? 1 : 0), c.what);
             QVERIFY2(TargetHex == NoHex, c.what);
             QVERIFY2(mouse_->PointedTarget().kind == MouseTargetKind::None, c.what);
@@ -355,7 +364,8 @@ class MapMouseTest : public QObject {
             const std::string won = camp ? "status 41" : "status 42";
             const std::string lost = camp ? "status 49" : "status 50";
             QVERIFY(std::count(ui_->log.begin(), ui_->log.end(), won) +
-                        std::count(ui_->log.begin(), ui_->log.end(), lost) == 1);
+                        std::count(ui_->log.begin(), ui_->log.end(), lost) ==
+                    1);
             QCOMPARE(TargetHex, NoHex);
         }
     }
@@ -369,11 +379,17 @@ class MapMouseTest : public QObject {
             std::vector<std::string> log;
         };
         const Case kCases[] = {
-            {"an enemy that is no target", [](auto& t) { t.Select(kFirer); }, [] { return HexOf(kFarBand); },
+            {"an enemy that is no target",
+             [](auto& t) { t.Select(kFirer); },
+             [] { return HexOf(kFarBand); },
              {"sound 6"}},
-            {"the selected unit itself", [](auto& t) { t.Select(kFirer); }, [] { return HexOf(kFirer); },
+            {"the selected unit itself",
+             [](auto& t) { t.Select(kFirer); },
+             [] { return HexOf(kFirer); },
              {"sound 6"}},
-            {"an own routed company", [](auto& t) { t.Select(kFirer); }, [] { return HexOf(kRouted); },
+            {"an own routed company",
+             [](auto& t) { t.Select(kFirer); },
+             [] { return HexOf(kRouted); },
              {"status 37", "sound 13"}},
             {"an own encamped band",
              [](auto& t) {
@@ -381,20 +397,23 @@ class MapMouseTest : public QObject {
                  Units[kCampBand].shown = 1;
                  t.Select(kFarBand);
              },
-             [] { return HexOf(kCampBand); }, {"status 40", "sound 13"}},
+             [] { return HexOf(kCampBand); },
+             {"status 40", "sound 13"}},
             {"an own band out of control",
              [](auto& t) {
                  SideToMove = kSideWarriors;
                  Units[kFarBand2].uncontrolled = 1;
                  t.Select(kFarBand);
              },
-             [] { return HexOf(kFarBand2); }, {"status 29", "sound 13"}},
+             [] { return HexOf(kFarBand2); },
+             {"status 29", "sound 13"}},
             {"a hex of the range with an overlay symbol",
              [](auto& t) {
                  t.Select(kFirer);
                  Hexes[HexAt(6, 2)].overlaySymbol = 3;
              },
-             [] { return HexAt(6, 2); }, {"sound 13"}},
+             [] { return HexAt(6, 2); },
+             {"sound 13"}},
             {"a hex outside the range", [](auto& t) { t.Select(kFirer); }, [] { return HexAt(8, 15); }, {}},
             {"fire found, then the charge mode chosen before the click: neither is made",
              [](auto& t) {
@@ -402,14 +421,16 @@ class MapMouseTest : public QObject {
                  t.MoveTo(HexOf(kFarBand));
                  TargetingMode = kTargetingCharge;
              },
-             [] { return HexOf(kFarBand); }, {"sound 6"}},
+             [] { return HexOf(kFarBand); },
+             {"sound 6"}},
             {"TargetHex set without a target found by the pointer",
              [](auto& t) {
                  t.Select(kFirer);
                  t.MoveTo(HexOf(kFarBand));
                  TargetHex = HexOf(kFarBand);
              },
-             [] { return HexOf(kFarBand); }, {"sound 6"}},
+             [] { return HexOf(kFarBand); },
+             {"sound 6"}},
         };
         for (const Case& c : kCases) {
             init();
@@ -423,8 +444,9 @@ class MapMouseTest : public QObject {
             QVERIFY2(ui_->log == c.log, c.what);
             QVERIFY2(ReplayLogCount == 0, c.what);
             QVERIFY2(SelectedUnit == selected, c.what);
-            QVERIFY2(Units[selected].hex == before.hex && Units[selected].movePointsLeft == before.movePointsLeft,
-                     c.what);
+            QVERIFY2(
+                Units[selected].hex == before.hex && Units[selected].movePointsLeft == before.movePointsLeft,
+                c.what);
         }
     }
 

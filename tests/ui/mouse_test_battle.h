@@ -49,12 +49,18 @@ inline constexpr int32_t kBandCamp = 3;
 inline constexpr int32_t kCampSymbol = 24;
 inline constexpr int32_t kHerdSymbol = 40;
 
-inline int32_t CampHex() { return HexAt(1, 11); }
-inline int32_t HerdHex() { return HexAt(2, 11); }
-inline int32_t BandCampHex() { return HexAt(2, 10); }
+inline int32_t CampHex() {
+    return HexAt(1, 11);
+}
+inline int32_t HerdHex() {
+    return HexAt(2, 11);
+}
+inline int32_t BandCampHex() {
+    return HexAt(2, 10);
+}
 
-inline UnitRecord& Place(int32_t unit, int32_t side, int32_t row, int32_t col, const char* name, int32_t symbol,
-                         int32_t missile, int32_t combat, int32_t men) {
+inline UnitRecord& Place(int32_t unit, int32_t side, int32_t row, int32_t col, const char* name,
+                         int32_t symbol, int32_t missile, int32_t combat, int32_t men) {
     UnitRecord& u = PlaceTestUnit(unit, side, HexAt(row, col));
     std::snprintf(u.name, sizeof u.name, "%s", name);
     u.symbol = symbol;
