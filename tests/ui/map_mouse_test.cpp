@@ -284,6 +284,17 @@ class MapMouseTest : public QObject {
         }
     }
 
+    // Pointing at a band standing in its camp shows the camp line and leaves the card as it was.
+    void aUnitInACampShowsTheCampLine() {
+        Units[kCampBand].shown = 1;
+        MoveTo(HexOf(kFarBand));
+        QCOMPARE(card_->NameLine(), QStringLiteral("Oglala Band 4"));
+        MoveTo(HexOf(kCampBand));
+        QCOMPARE(Unt(), std::string("Oglala Band 10-Oglala Camp  Men: 90 Rdy: 50%"));
+        QCOMPARE(card_->NameLine(), QStringLiteral("Oglala Band 4"));
+        QCOMPARE(Cursor(), Qt::PointingHandCursor);
+    }
+
     // The fire projection draws the misfire roll of a shot that may misfire, every time the pointer
     // moves over the target, and changes nothing.
     void theFireProjectionDrawsItsMisfireRoll() {
