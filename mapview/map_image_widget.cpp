@@ -1,5 +1,6 @@
 #include "mapview/map_image_widget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,6 +9,7 @@
 MapImageWidget::MapImageWidget(QtMapSurface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setObjectName(QStringLiteral("MapWin"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void MapImageWidget::paintEvent(QPaintEvent* event) {
@@ -16,4 +18,14 @@ void MapImageWidget::paintEvent(QPaintEvent* event) {
     const QImage& image = surface_.ViewImage();
     const QRect area = event->rect().intersected(rect());
     painter.drawImage(area.topLeft(), image, area);
+}
+
+void MapImageWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Q_EMIT MouseMoved(at.x(), at.y());
+}
+
+void MapImageWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Q_EMIT MousePressed(event->button(), at.x(), at.y());
 }
