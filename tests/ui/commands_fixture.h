@@ -35,6 +35,13 @@
 class CommandsUi : public RecordingUi {
   public:
     MainCommands* commands = nullptr;
+    // Whether a sound was played while the segment-steps flag was raised.
+    bool soundDuringSteps = false;
+
+    void PlaySoundEffect(int32_t id, int32_t mode) override {
+        if (SegmentStepsRunning) soundDuringSteps = true;
+        RecordingUi::PlaySoundEffect(id, mode);
+    }
 
     void ShowSelection(int32_t unit, int32_t mode) override {
         RecordingUi::ShowSelection(unit, mode);
@@ -170,11 +177,21 @@ inline void BuildCommandsBattle() {
     ComputerMoving = 0;
 }
 
+// Puts a unit of the test battle on another, empty hex, as if it had begun the segment there.
+inline void MoveTestUnit(int32_t unit, int32_t row, int32_t col) {
+    UnitRecord& u = Units[unit];
+    if (IsMapHex(u.hex) && Hexes[u.hex].unit == unit) Hexes[u.hex].unit = 0;
+    u.hex = HexAt(row, col);
+    u.turnStartHex = u.hex;
+    Hexes[u.hex].unit = unit;
+}
+
 // A plain main window with the commands built into its menu bar and a side panel, the panels the
 // enabling shows and hides, and the recorder installed.
 class CommandsWindow {
   public:
-    CommandsWindow() : mapPanel_(sheets_, QSize(400, 300)) {
+    // Without `withHandlers` the main window gives no handler at all.
+    explicit CommandsWindow(bool withHandlers = true) : mapPanel_(sheets_, QSize(400, 300)) {
         sidePanel_ = new QWidget(&window_);
         sidePanel_->setObjectName(QStringLiteral("SB_Pnl"));
         sidePanel_->setGeometry(528, 2, 120, 423);
@@ -184,7 +201,8 @@ class CommandsWindow {
         sidePanel_->setPalette(palette);
         window_.setCentralWidget(new QWidget(&window_));
         window_.resize(657, 522);
-        commands_ = std::make_unique<MainCommands>(*window_.menuBar(), *sidePanel_, RecordingHandlers());
+        commands_ = std::make_unique<MainCommands>(*window_.menuBar(), *sidePanel_,
+                                                  withHandlers ? RecordingHandlers() : WindowHandlers{});
         commands_->AttachPanels({&untPnl_, &scrPnl_, &trnPnl_, &mapPanel_});
         ui_.commands = commands_.get();
     }
