@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ui/graphic_button.h"
-#include "ui/icon_button.h"
+#include "ui/command_buttons.h"
 #include "ui/main_commands.h"
 #include "ui/ui_pictures.h"
 #include "ui/ui_style.h"
@@ -57,9 +56,6 @@ constexpr RuleDef kRules[] = {{"Panel3", 4, 14}, {"Panel1", 4, 106}, {"Panel4", 
 constexpr int kRuleWidth = 114;
 constexpr int kRuleHeight = 2;
 
-// The face of the text buttons: the leather brown of the icon buttons.
-const QColor kButtonFace(86, 60, 36);
-constexpr int kButtonFontPixels = 10;
 constexpr int kTitleFontPixels = 11;
 
 QLabel* MakeTitle(QWidget& panel, const char* name, const char* text, int left, int top) {
@@ -91,9 +87,7 @@ void MainCommands::BuildSidePanel(QWidget& sidePanel) {
     for (const ButtonDef& def : kButtons) {
         QAbstractButton* button = nullptr;
         if (def.caption != nullptr) {
-            auto* text = new GraphicButton(QString::fromUtf8(def.caption), kButtonFace, &sidePanel);
-            text->setFont(CopperplateFont(kButtonFontPixels));
-            button = text;
+            button = new CaptionButton(QString::fromUtf8(def.caption), &sidePanel);
         } else {
             button = new IconButton(UiPicture(QString::fromUtf8(def.name)), &sidePanel);
         }

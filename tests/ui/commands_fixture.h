@@ -192,14 +192,16 @@ class CommandsWindow {
   public:
     // Without `withHandlers` the main window gives no handler at all.
     explicit CommandsWindow(bool withHandlers = true) : mapPanel_(sheets_, QSize(400, 300)) {
-        sidePanel_ = new QWidget(&window_);
+        // The window is black, the side panel at its design place below the menu bar.
+        auto* central = new QWidget(&window_);
+        central->setAutoFillBackground(true);
+        QPalette palette = central->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        central->setPalette(palette);
+        window_.setCentralWidget(central);
+        sidePanel_ = new QWidget(central);
         sidePanel_->setObjectName(QStringLiteral("SB_Pnl"));
         sidePanel_->setGeometry(528, 2, 120, 423);
-        sidePanel_->setAutoFillBackground(true);
-        QPalette palette = sidePanel_->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        sidePanel_->setPalette(palette);
-        window_.setCentralWidget(new QWidget(&window_));
         window_.resize(657, 522);
         commands_ = std::make_unique<MainCommands>(*window_.menuBar(), *sidePanel_,
                                                   withHandlers ? RecordingHandlers() : WindowHandlers{});
