@@ -37,7 +37,9 @@ IconButton::IconButton(const QImage& face, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize IconButton::sizeHint() const { return face_.isNull() ? QSize(25, 25) : face_.size(); }
+QSize IconButton::sizeHint() const {
+    return face_.isNull() ? QSize(25, 25) : face_.size();
+}
 
 void IconButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -40,8 +40,8 @@ inline constexpr std::array kUnitCommands = {kChargeCommand, kFireCommand,   kRa
                                              kMountCommand,  kFacingCommand, kLastStandCommand};
 
 // The battalion commands, Next Battalion and Withdraw apart.
-inline constexpr std::array kBattalionCommands = {kAdvanceCommand, kRetreatCommand,  kBattalionFireCommand,
-                                                  kAttackCommand,  kToLeaderCommand, kPursueCommand,
+inline constexpr std::array kBattalionCommands = {kAdvanceCommand,  kRetreatCommand,  kBattalionFireCommand,
+                                                  kAttackCommand,   kToLeaderCommand, kPursueCommand,
                                                   kMountAllCommand, kRallyAllCommand};
 
 // The File menu's recent games, slots 1 to 5, below their separator.

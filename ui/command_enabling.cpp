@@ -35,7 +35,9 @@ constexpr int32_t kGreatestZoomLevel = 2;
 constexpr const char* kBattleMenuItems[] = {"SaveGameAs", "BtlRpt", "TurnReport", "StandOrd"};
 constexpr const char* kDisplayToggles[] = {"PlaceNameTgl", "MapOverlay", "SB_DspElv", "SB_DisplayStatus"};
 
-std::string UnitName(int32_t unit) { return Units[unit].name; }
+std::string UnitName(int32_t unit) {
+    return Units[unit].name;
+}
 
 }  // namespace
 
@@ -116,7 +118,9 @@ void MainCommands::DisableBattalionControls(bool all) {
     Ui().RefreshMap();
 }
 
-void MainCommands::EnableTurnControls(bool enable) { SetCommandEnabled(kEndTurnCommand, BattleRunning && enable); }
+void MainCommands::EnableTurnControls(bool enable) {
+    SetCommandEnabled(kEndTurnCommand, BattleRunning && enable);
+}
 
 void MainCommands::EnableBattleMenus() {
     // A new battle starts with no unit or battalion command on: the first selection sets them.
@@ -195,27 +199,32 @@ void MainCommands::EnterFireMode() {
 
 void MainCommands::SetSidePanelLabels() {
     const bool warBands = SideToMove == kSideWarriors;
-    if (hotLbl_ != nullptr) hotLbl_->setText(warBands ? QStringLiteral("Sioux-Cheyenne") : QStringLiteral("    US Cavalry"));
+    if (hotLbl_ != nullptr)
+        hotLbl_->setText(warBands ? QStringLiteral("Sioux-Cheyenne") : QStringLiteral("    US Cavalry"));
     if (oxLabel3_ != nullptr) {
-        oxLabel3_->setText(warBands ? QStringLiteral("   Village Command") : QStringLiteral("Battalion Command"));
+        oxLabel3_->setText(warBands ? QStringLiteral("   Village Command")
+                                    : QStringLiteral("Battalion Command"));
     }
     QAbstractButton* next = Button(kNextBattalionCommand.button);
     QAbstractButton* retreat = Button(kRetreatCommand.button);
     if (next != nullptr) {
         next->setText(warBands ? QStringLiteral("Find Leader") : QStringLiteral("Next Battalion"));
-        next->setToolTip(warBands ? QStringLiteral("Find Active Leader") : QStringLiteral("Command Next Battalion"));
+        next->setToolTip(warBands ? QStringLiteral("Find Active Leader")
+                                  : QStringLiteral("Command Next Battalion"));
     }
     SetCaption(kNextBattalionCommand.item, warBands ? "Find Leader" : "Next Battalion");
     if (retreat != nullptr) {
         retreat->setText(warBands ? QStringLiteral("Escape") : QStringLiteral("Retreat"));
-        retreat->setToolTip(warBands ? QStringLiteral("Escape From Enemy") : QStringLiteral("Retreat To High Ground"));
+        retreat->setToolTip(warBands ? QStringLiteral("Escape From Enemy")
+                                     : QStringLiteral("Retreat To High Ground"));
     }
     SetCaption(kRetreatCommand.item, warBands ? "Escape" : "Retreat");
     if (warBands) {
         SetCommandEnabled(kAdvanceCommand, false);
         return;
     }
-    if (QAbstractButton* mountAll = Button(kMountAllCommand.button)) mountAll->setText(QStringLiteral("Mount/DisMount"));
+    if (QAbstractButton* mountAll = Button(kMountAllCommand.button))
+        mountAll->setText(QStringLiteral("Mount/DisMount"));
     if (QAbstractButton* advance = Button(kAdvanceCommand.button)) advance->setEnabled(true);
     if (QAbstractButton* toLeader = Button(kToLeaderCommand.button)) toLeader->setVisible(true);
     if (QAction* toLeader = Action(kToLeaderCommand.item)) toLeader->setEnabled(true);

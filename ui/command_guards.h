@@ -17,4 +17,6 @@ inline int32_t SelectedMover() {
 }
 
 // True while a person may give orders at all.
-inline bool PersonMayCommand() { return BattleRunning && ComputerMoving == 0; }
+inline bool PersonMayCommand() {
+    return BattleRunning && ComputerMoving == 0;
+}

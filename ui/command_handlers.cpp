@@ -31,7 +31,9 @@ namespace {
 constexpr int32_t kWarBandsLeader = -1;  // a battalion order to every active war band
 constexpr int32_t kAIDisplayLevels = 3;
 
-void Click() { Ui().PlaySoundEffect(kSoundClick, kSoundModeAsync); }
+void Click() {
+    Ui().PlaySoundEffect(kSoundClick, kSoundModeAsync);
+}
 
 template <typename... Args>
 void Call(const std::function<void(Args...)>& handler, Args... args) {
@@ -39,28 +41,54 @@ void Call(const std::function<void(Args...)>& handler, Args... args) {
 }
 
 // The leader of an order that side 1 gives to all its war bands at once, side 2 to a battalion.
-int32_t OrderLeader(int32_t unit) { return SideToMove == kSideWarriors ? kWarBandsLeader : unit; }
+int32_t OrderLeader(int32_t unit) {
+    return SideToMove == kSideWarriors ? kWarBandsLeader : unit;
+}
 
-const char* OnOff(bool on, const char* whenOn, const char* whenOff) { return on ? whenOn : whenOff; }
+const char* OnOff(bool on, const char* whenOn, const char* whenOff) {
+    return on ? whenOn : whenOff;
+}
 
 }  // namespace
 
 // --- File --------------------------------------------------------------------------------------
 
-void MainCommands::NewBattleClick() { Call(handlers_.newBattle); }
-void MainCommands::SaveGameFileClick() { Call(handlers_.saveGame); }
-void MainCommands::SaveGameAsClick() { Call(handlers_.saveGameAs); }
-void MainCommands::LoadSvdGameClick() { Call(handlers_.loadGame); }
-void MainCommands::LoadPBEMClick() { Call(handlers_.loadPbem); }
-void MainCommands::Exit1Click() { Call(handlers_.exit); }
-void MainCommands::LoadRecentClick(int32_t slot) { Call(handlers_.loadRecent, slot); }
+void MainCommands::NewBattleClick() {
+    Call(handlers_.newBattle);
+}
+void MainCommands::SaveGameFileClick() {
+    Call(handlers_.saveGame);
+}
+void MainCommands::SaveGameAsClick() {
+    Call(handlers_.saveGameAs);
+}
+void MainCommands::LoadSvdGameClick() {
+    Call(handlers_.loadGame);
+}
+void MainCommands::LoadPBEMClick() {
+    Call(handlers_.loadPbem);
+}
+void MainCommands::Exit1Click() {
+    Call(handlers_.exit);
+}
+void MainCommands::LoadRecentClick(int32_t slot) {
+    Call(handlers_.loadRecent, slot);
+}
 
 // --- The selected unit's orders ------------------------------------------------------------------
 
-void MainCommands::ChargeComClick() { EnterChargeMode(); }
-void MainCommands::MissleComClick() { EnterFireMode(); }
-void MainCommands::RallyComClick() { RallySelectedUnit(); }
-void MainCommands::FormComClick() { ChangeSelectedMountState(); }
+void MainCommands::ChargeComClick() {
+    EnterChargeMode();
+}
+void MainCommands::MissleComClick() {
+    EnterFireMode();
+}
+void MainCommands::RallyComClick() {
+    RallySelectedUnit();
+}
+void MainCommands::FormComClick() {
+    ChangeSelectedMountState();
+}
 
 void MainCommands::FaceComClick() {
     if (const int32_t unit = SelectedMover()) ChangeFacing(unit);
@@ -132,8 +160,12 @@ void MainCommands::SelectPreviousUnit() {
     if (unit != 0) SelectUnit(unit, 1);
 }
 
-void MainCommands::NextComClick() { SelectNextUnit(); }
-void MainCommands::PrevComClick() { SelectPreviousUnit(); }
+void MainCommands::NextComClick() {
+    SelectNextUnit();
+}
+void MainCommands::PrevComClick() {
+    SelectPreviousUnit();
+}
 
 // Both unit buttons go forwards.
 void MainCommands::SB_NxtUntClick() {
@@ -242,7 +274,9 @@ void MainCommands::SB_EndTrnClick() {
 
 // --- Battle and Army -----------------------------------------------------------------------------
 
-void MainCommands::BtlRptClick() { Call(handlers_.battleReport); }
+void MainCommands::BtlRptClick() {
+    Call(handlers_.battleReport);
+}
 
 void MainCommands::SB_ReportClick() {
     Click();
@@ -254,9 +288,15 @@ void MainCommands::TurnReportClick() {
     Call(handlers_.turnReport);
 }
 
-void MainCommands::StandOrdClick() { Call(handlers_.standingOrders); }
-void MainCommands::WestOBClick() { ShowOrderOfBattle(kSideWarriors); }
-void MainCommands::EastOBClick() { ShowOrderOfBattle(kSideCavalry); }
+void MainCommands::StandOrdClick() {
+    Call(handlers_.standingOrders);
+}
+void MainCommands::WestOBClick() {
+    ShowOrderOfBattle(kSideWarriors);
+}
+void MainCommands::EastOBClick() {
+    ShowOrderOfBattle(kSideCavalry);
+}
 
 void MainCommands::ShowOrderOfBattle(int32_t side) {
     if (CountLivingUnits(side) == 0) {
@@ -269,8 +309,12 @@ void MainCommands::ShowOrderOfBattle(int32_t side) {
 
 // --- Display and Preferences ---------------------------------------------------------------------
 
-void MainCommands::ZoomIncClick() { ZoomInMap(); }
-void MainCommands::ZoomDecClick() { ZoomOutMap(); }
+void MainCommands::ZoomIncClick() {
+    ZoomInMap();
+}
+void MainCommands::ZoomDecClick() {
+    ZoomOutMap();
+}
 
 void MainCommands::ToggleMapOverlay() {
     MapOverlayOn = !MapOverlayOn;
@@ -278,7 +322,9 @@ void MainCommands::ToggleMapOverlay() {
     Ui().RefreshMap();
 }
 
-void MainCommands::MapOverlayClick() { ToggleMapOverlay(); }
+void MainCommands::MapOverlayClick() {
+    ToggleMapOverlay();
+}
 
 void MainCommands::SB_OverlayClick() {
     Click();
@@ -293,7 +339,8 @@ void MainCommands::PlaceNameTglClick() {
 
 void MainCommands::SB_DspElvClick() {
     ElevationDisplayOn = !ElevationDisplayOn;
-    SetCaption("SB_DspElv", OnOff(ElevationDisplayOn, "Elevation Display is: On", "Elevation Display is: Off"));
+    SetCaption("SB_DspElv",
+               OnOff(ElevationDisplayOn, "Elevation Display is: On", "Elevation Display is: Off"));
     Ui().RefreshMap();
 }
 
@@ -310,7 +357,9 @@ void MainCommands::AIDisplayClick() {
     SetCaption("AIDisplay", ("AI Display Level: " + std::to_string(AIDisplayLevel)).c_str());
 }
 
-void MainCommands::SetMessageDelay1Click() { Call(handlers_.messageDelay); }
+void MainCommands::SetMessageDelay1Click() {
+    Call(handlers_.messageDelay);
+}
 
 // The sound changes nothing on the map: no redraw.
 void MainCommands::SetSoundClick() {
@@ -320,6 +369,12 @@ void MainCommands::SetSoundClick() {
 
 // --- Help ----------------------------------------------------------------------------------------
 
-void MainCommands::HelpIndexClick() { Call(handlers_.helpContents); }
-void MainCommands::KeyWord1Click() { Call(handlers_.helpKeywordSearch); }
-void MainCommands::AboutOLTIIMapBuilder1Click() { Call(handlers_.about); }
+void MainCommands::HelpIndexClick() {
+    Call(handlers_.helpContents);
+}
+void MainCommands::KeyWord1Click() {
+    Call(handlers_.helpKeywordSearch);
+}
+void MainCommands::AboutOLTIIMapBuilder1Click() {
+    Call(handlers_.about);
+}

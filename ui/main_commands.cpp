@@ -14,7 +14,9 @@ MainCommands::MainCommands(QMenuBar& menuBar, QWidget& sidePanel, WindowHandlers
     BuildSidePanel(sidePanel);
 }
 
-void MainCommands::AttachPanels(const CommandPanels& panels) { panels_ = panels; }
+void MainCommands::AttachPanels(const CommandPanels& panels) {
+    panels_ = panels;
+}
 
 QAction* MainCommands::Action(const std::string& name) const {
     const auto it = actions_.find(name);
@@ -43,8 +45,8 @@ void MainCommands::ShowRecentGames(const std::vector<std::string>& paths) {
         const bool listed = static_cast<size_t>(shown) < paths.size();
         if (listed) {
             // A path is shown as it is: an ampersand would otherwise underline the next letter.
-            item->setText(QString::fromStdString(paths[static_cast<size_t>(shown)]).replace(
-                QLatin1Char('&'), QStringLiteral("&&")));
+            item->setText(QString::fromStdString(paths[static_cast<size_t>(shown)])
+                              .replace(QLatin1Char('&'), QStringLiteral("&&")));
             ++shown;
         }
         item->setVisible(listed);
@@ -53,11 +55,13 @@ void MainCommands::ShowRecentGames(const std::vector<std::string>& paths) {
 }
 
 void MainCommands::Bind(QAction* action, Handler handler) {
-    if (handler != nullptr) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    if (handler != nullptr)
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
 }
 
 void MainCommands::Bind(QAbstractButton* button, Handler handler) {
-    if (handler != nullptr) connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    if (handler != nullptr)
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
 }
 
 void MainCommands::SetCommandEnabled(const CommandControls& command, bool enabled) {

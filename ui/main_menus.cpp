@@ -16,7 +16,7 @@ struct MenuItemDef {
     const char* name;  // nullptr: a dividing line
     const char* caption;
     bool enabled;
-    Handler handler;   // nullptr: nothing bound
+    Handler handler;  // nullptr: nothing bound
 };
 
 constexpr MenuItemDef kSeparator{nullptr, nullptr, true, nullptr};

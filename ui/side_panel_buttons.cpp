@@ -43,7 +43,8 @@ constexpr ButtonDef kButtons[] = {
     {"SB_ReGroup", 5, 160, 53, 14, "To Leader", "Move to Leader", &MainCommands::SB_ReGroupClick},
     {"SB_WngRet", 61, 160, 53, 14, "Retreat", "Battalion Retreat", &MainCommands::SB_WngRetClick},
     {"SB_RallyAll", 4, 176, 110, 14, "Rally", "Rally Units", &MainCommands::SB_RallyAllClick},
-    {"SB_MountAll", 5, 193, 110, 14, "Mount/Dismount", "Mount or Dismount Order", &MainCommands::SB_MountAllClick},
+    {"SB_MountAll", 5, 193, 110, 14, "Mount/Dismount", "Mount or Dismount Order",
+     &MainCommands::SB_MountAllClick},
     {"SB_WngNxt", 5, 209, 110, 14, "Next Battalion", "Next Battalion", &MainCommands::SB_WngNxtClick},
     {"SB_EndTrn", 5, 236, 110, 18, "End Turn", "Pass Turn Segment", &MainCommands::SB_EndTrnClick},
 };

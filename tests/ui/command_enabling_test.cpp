@@ -17,10 +17,10 @@ namespace {
 
 // The commands a selection sets, in the order of the expected strings below.
 constexpr CommandControls kSelectionCommands[] = {
-    kChargeCommand,   kFireCommand,    kRallyCommand,         kMountCommand,  kFacingCommand,
-    kLastStandCommand, kAdvanceCommand, kRetreatCommand,       kBattalionFireCommand,
-    kAttackCommand,   kToLeaderCommand, kPursueCommand,       kMountAllCommand, kRallyAllCommand,
-    kNextBattalionCommand, kWithdrawCommand};
+    kChargeCommand,        kFireCommand,      kRallyCommand,         kMountCommand,
+    kFacingCommand,        kLastStandCommand, kAdvanceCommand,       kRetreatCommand,
+    kBattalionFireCommand, kAttackCommand,    kToLeaderCommand,      kPursueCommand,
+    kMountAllCommand,      kRallyAllCommand,  kNextBattalionCommand, kWithdrawCommand};
 
 // Every control of the menus and the side panel, the scroll buttons ("scroll") and the three panels
 // ("panels"), with its state: '1' on, '0' off.
@@ -90,7 +90,7 @@ class CommandEnablingTest : public QObject {
 
     // The expected string: Charge, Fire, Rally, Mount/DisMount, Change Facing, Last Stand; Advance,
     // Retreat, Fire, Attack, To Leader, Pursue, Mount/Dismount, Rally All (battalion); Next Battalion,
-    // Withdraw. '-' leaves the command as it was.
+    // Withdraw; blanks only group them. '-' leaves the command as it was.
     void aSelectionSetsTheCommandsByTheUnit() {
         struct Case {
             const char* what;
@@ -101,51 +101,51 @@ class CommandEnablingTest : public QObject {
         };
         const Case kCases[] = {
             {"a cavalry leader, ready with all points, the war bands ahead in the valley", kSideCavalry,
-             kLeader, [] {}, "110110" "11111111" "1-"},
-            {"the leader disrupted with 3 of 8 points: rally; no charge, and his carbine misfires", kSideCavalry,
-             kLeader,
+             kLeader, [] {}, "110110 11111111 1-"},
+            {"the leader disrupted with 3 of 8 points: rally; no charge, and his carbine misfires",
+             kSideCavalry, kLeader,
              [] {
                  Units[kLeader].status = kStatusDisrupted;
                  Units[kLeader].movePointsLeft = 3;
              },
-             "001110" "11111111" "1-"},
+             "001110 11111111 1-"},
             {"the leader with no point left turns only", kSideCavalry, kLeader,
-             [] { Units[kLeader].movePointsLeft = 0; }, "000010" "11111111" "1-"},
+             [] { Units[kLeader].movePointsLeft = 0; }, "000010 11111111 1-"},
             {"the leader routed: neither fire, charge nor a change of mount", kSideCavalry, kLeader,
-             [] { Units[kLeader].status = kStatusRouted; }, "001010" "11111111" "1-"},
+             [] { Units[kLeader].status = kStatusRouted; }, "001010 11111111 1-"},
             {"the leader tried to rally already", kSideCavalry, kLeader,
              [] {
                  Units[kLeader].status = kStatusDisrupted;
                  Units[kLeader].rallyTried = 1;
              },
-             "000110" "11111111" "1-"},
-            {"a trooper dismounted and unmoved: his last stand, no battalion order, Withdraw off", kSideCavalry,
-             kTrooper, [] { Units[kTrooper].dismounted = 1; }, "010111" "00000000" "10"},
+             "000110 11111111 1-"},
+            {"a trooper dismounted and unmoved: his last stand, no battalion order, Withdraw off",
+             kSideCavalry, kTrooper, [] { Units[kTrooper].dismounted = 1; }, "010111 00000000 10"},
             {"a trooper who has moved: no last stand", kSideCavalry, kTrooper,
              [] {
                  Units[kTrooper].dismounted = 1;
                  Units[kTrooper].movePointsLeft = 5;
              },
-             "010110" "00000000" "10"},
+             "010110 00000000 10"},
             {"a war band: no advance and no mount order; Withdraw off while a trooper is in the valley",
-             kSideWarriors, kBandA, [] {}, "000110" "01111101" "10"},
+             kSideWarriors, kBandA, [] {}, "000110 01111101 10"},
             {"a war band, the valley clear and none encamped: Withdraw on", kSideWarriors, kBandA,
-             [] { Hexes[Units[kLeader].hex].layers[0] = kTerrainOpen; }, "000110" "01111101" "11"},
+             [] { Hexes[Units[kLeader].hex].layers[0] = kTerrainOpen; }, "000110 01111101 11"},
             {"a war band, the valley clear but a band encamped: Withdraw off", kSideWarriors, kBandA,
              [] {
                  Hexes[Units[kLeader].hex].layers[0] = kTerrainOpen;
                  Units[kBandB].readiness = 50;
              },
-             "000110" "01111101" "10"},
+             "000110 01111101 10"},
             {"a unit of the side not to move opens no order", kSideCavalry, kBandA, [] {},
-             "000000" "00000000" "10"},
+             "000000 00000000 10"},
             {"the computer's segment changes no command", kSideCavalry, kLeader, [] { ComputerMoving = 1; },
-             "------" "--------" "--"},
-            {"unit 0 clears the selection", kSideCavalry, 0, [] {}, "000000" "00000---" "--"},
+             "------ -------- --"},
+            {"unit 0 clears the selection", kSideCavalry, 0, [] {}, "000000 00000--- --"},
             {"a destroyed unit clears the selection as unit 0 does", kSideCavalry, kLeader,
-             [] { Units[kLeader].status = kStatusDestroyed; }, "000000" "00000---" "--"},
+             [] { Units[kLeader].status = kStatusDestroyed; }, "000000 00000--- --"},
             {"an encamped war band changes nothing", kSideWarriors, kBandA,
-             [] { Units[kBandA].readiness = 75; }, "------" "--------" "--"},
+             [] { Units[kBandA].readiness = 75; }, "------ -------- --"},
         };
         for (const Case& c : kCases) {
             for (const bool prior : {false, true}) {
@@ -155,9 +155,9 @@ class CommandEnablingTest : public QObject {
                 c.arrange();
                 SetAll(w, prior);
                 SelectUnit(c.unit, 1);
-                std::string expected = c.expected;
-                for (char& e : expected) {
-                    if (e == '-') e = prior ? '1' : '0';
+                std::string expected;
+                for (const char e : std::string(c.expected)) {
+                    if (e != ' ') expected += e == '-' ? (prior ? '1' : '0') : e;
                 }
                 const std::string actual = SelectionStates(w);
                 QVERIFY2(actual == expected, qPrintable(QStringLiteral("%1 (all %2 before): %3, expected %4")
@@ -183,12 +183,12 @@ class CommandEnablingTest : public QObject {
 
     // What each switch changes; every other control keeps its state, whichever it was.
     void eachSwitchChangesOnlyItsControls() {
-        const std::vector<std::string> unitOff = {"SB_Charge", "ChargeCom", "SB_Missle", "MissleCom",
+        const std::vector<std::string> unitOff = {"SB_Charge", "ChargeCom", "SB_Missle",    "MissleCom",
                                                   "SB_Rally",  "RallyCom",  "SB_Formation", "FormCom",
-                                                  "SB_Facing", "FaceCom",   "SB_LStand", "LstStndCom"};
+                                                  "SB_Facing", "FaceCom",   "SB_LStand",    "LstStndCom"};
         const std::vector<std::string> battalionOff = {
-            "SB_WngAdv", "MM_WngAdv", "SB_WngRet", "MM_WngRet", "SB_WngFir", "MM_WngFir",
-            "SB_WngAtk", "MM_WngAtk", "SB_ReGroup", "MM_ReGroup", "SB_Persue", "MM_Persue",
+            "SB_WngAdv",   "MM_WngAdv",   "SB_WngRet",   "MM_WngRet",  "SB_WngFir", "MM_WngFir",
+            "SB_WngAtk",   "MM_WngAtk",   "SB_ReGroup",  "MM_ReGroup", "SB_Persue", "MM_Persue",
             "SB_MountAll", "MM_MountAll", "SB_RallyAll", "MM_RallyAll"};
         const auto join = [](std::initializer_list<std::vector<std::string>> lists, char state) {
             std::map<std::string, char> m;
@@ -197,7 +197,8 @@ class CommandEnablingTest : public QObject {
             }
             return m;
         };
-        const auto with = [](std::map<std::string, char> m, std::initializer_list<std::pair<const char*, char>> more) {
+        const auto with = [](std::map<std::string, char> m,
+                             std::initializer_list<std::pair<const char*, char>> more) {
             for (const auto& [name, state] : more) m[name] = state;
             return m;
         };
@@ -205,18 +206,18 @@ class CommandEnablingTest : public QObject {
             for (const auto& [name, state] : b) a[name] = state;
             return a;
         };
-        const std::vector<std::string> endedBattle = {"SB_EndTrn", "MM_EndTrn", "SB_WngNxt", "MM_WngNxt",
-                                                      "SaveGameAs", "SB_NxtUnt", "NextCom", "SB_PrevUnt",
-                                                      "PrevCom", "MM_Withdraw", "TurnReport"};
-        const std::vector<std::string> displayEnded = {"panels", "BtlRpt", "SB_Report", "WestOB", "EastOB",
-                                                       "PlaceNameTgl", "MapOverlay", "SB_Overlay",
-                                                       "SB_DisplayStatus", "ZoomInc", "ZoomDec", "SB_ZoomIn",
-                                                       "SB_ZoomOut"};
+        const std::vector<std::string> endedBattle = {"SB_EndTrn",  "MM_EndTrn",   "SB_WngNxt", "MM_WngNxt",
+                                                      "SaveGameAs", "SB_NxtUnt",   "NextCom",   "SB_PrevUnt",
+                                                      "PrevCom",    "MM_Withdraw", "TurnReport"};
+        const std::vector<std::string> displayEnded = {
+            "panels",       "BtlRpt",     "SB_Report",  "WestOB",           "EastOB",
+            "PlaceNameTgl", "MapOverlay", "SB_Overlay", "SB_DisplayStatus", "ZoomInc",
+            "ZoomDec",      "SB_ZoomIn",  "SB_ZoomOut"};
         const std::vector<std::string> titleOnly = {"SaveGameFile", "StandOrd", "SB_DspElv", "scroll"};
-        const std::vector<std::string> battleOn = {"panels", "SaveGameAs", "BtlRpt", "TurnReport", "StandOrd",
-                                                   "NextCom", "PrevCom", "SB_NxtUnt", "SB_PrevUnt", "WestOB",
-                                                   "EastOB", "PlaceNameTgl", "MapOverlay", "SB_DspElv",
-                                                   "SB_DisplayStatus", "SB_Overlay", "SB_Report", "scroll"};
+        const std::vector<std::string> battleOn = {
+            "panels",     "SaveGameAs", "BtlRpt",           "TurnReport", "StandOrd",  "NextCom",
+            "PrevCom",    "SB_NxtUnt",  "SB_PrevUnt",       "WestOB",     "EastOB",    "PlaceNameTgl",
+            "MapOverlay", "SB_DspElv",  "SB_DisplayStatus", "SB_Overlay", "SB_Report", "scroll"};
 
         struct Case {
             const char* what;
@@ -226,9 +227,11 @@ class CommandEnablingTest : public QObject {
         const Case kCases[] = {
             {"DisableUnitCommands: all off but the battalion Fire",
              [](MainCommands& c) { c.DisableUnitCommands(); },
-             with(join({unitOff, battalionOff}, '0'),
-                  {{"SB_WngNxt", '0'}, {"MM_WngNxt", '0'}, {"MM_Withdraw", '0'}, {"SB_WngFir", '1'},
-                   {"MM_WngFir", '1'}})},
+             with(join({unitOff, battalionOff}, '0'), {{"SB_WngNxt", '0'},
+                                                       {"MM_WngNxt", '0'},
+                                                       {"MM_Withdraw", '0'},
+                                                       {"SB_WngFir", '1'},
+                                                       {"MM_WngFir", '1'}})},
             {"DisableBattalionControls(0)", [](MainCommands& c) { c.DisableBattalionControls(false); },
              join({{"SB_WngAdv", "MM_WngAdv", "SB_WngRet", "MM_WngRet", "SB_WngFir", "MM_WngFir", "SB_WngAtk",
                     "MM_WngAtk", "SB_ReGroup", "MM_ReGroup"}},
@@ -261,8 +264,9 @@ class CommandEnablingTest : public QObject {
              join({unitOff, battalionOff, endedBattle, displayEnded, titleOnly}, '0')},
             {"EnableBattleMenus: the battle's menus on, and no order left on from an earlier battle",
              [](MainCommands& c) { c.EnableBattleMenus(); },
-             merge(join({battleOn}, '1'), with(join({unitOff, battalionOff}, '0'),
-                                              {{"SB_WngNxt", '0'}, {"MM_WngNxt", '0'}, {"MM_Withdraw", '0'}}))},
+             merge(join({battleOn}, '1'),
+                   with(join({unitOff, battalionOff}, '0'),
+                        {{"SB_WngNxt", '0'}, {"MM_WngNxt", '0'}, {"MM_Withdraw", '0'}}))},
         };
         for (const Case& c : kCases) {
             for (const bool prior : {false, true}) {
@@ -360,9 +364,9 @@ class CommandEnablingTest : public QObject {
     // The title screen, and the title screen again after a failed load that followed a battle: every
     // battle command off, and no item on whose button is off or the other way round.
     void theTitleScreenHasEveryBattleCommandOff() {
-        const std::set<std::string> kAlwaysOn = {"NewBattle", "LoadSvdGame", "LoadPBEM", "Exit1", "AIDisplay",
-                                                 "SetMessageDelay1", "SetSound", "HelpIndex", "KeyWord1",
-                                                 "AboutOLTIIMapBuilder1"};
+        const std::set<std::string> kAlwaysOn = {"NewBattle", "LoadSvdGame",          "LoadPBEM", "Exit1",
+                                                 "AIDisplay", "SetMessageDelay1",     "SetSound", "HelpIndex",
+                                                 "KeyWord1",  "AboutOLTIIMapBuilder1"};
         const auto check = [&](CommandsWindow& w, const char* when) {
             for (const auto& [name, state] : AllStates(w)) {
                 const char expected = kAlwaysOn.count(name) != 0 ? '1' : '0';

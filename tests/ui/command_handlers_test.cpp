@@ -52,7 +52,9 @@ const std::string kClick = "PlaySoundEffect 6 1";
 const std::string kWait = "SetCursor 1";
 const std::string kDefault = "SetCursor 0";
 
-void SelectLeader() { SelectUnit(kLeader, 1); }
+void SelectLeader() {
+    SelectUnit(kLeader, 1);
+}
 
 }  // namespace
 
@@ -76,7 +78,9 @@ class CommandHandlersTest : public QObject {
         const auto none = [] {};
         const auto nothing = [] { return true; };
         const auto leaderMoved = [] { return Units[kLeader].hex != HexAt(4, 2); };
-        const auto battalionMoved = [] { return Units[kLeader].hex != HexAt(4, 2) || Units[kTrooper].hex != HexAt(2, 2); };
+        const auto battalionMoved = [] {
+            return Units[kLeader].hex != HexAt(4, 2) || Units[kTrooper].hex != HexAt(2, 2);
+        };
         const auto disruptLeader = [] {
             Units[kLeader].status = kStatusDisrupted;
             SelectLeader();
@@ -134,46 +138,129 @@ class CommandHandlersTest : public QObject {
             {"SetSound", none, {}, 0, {}, [] { return !SoundOn; }},
 
             // The unit commands: the menu's items play no click.
-            {"ChargeCom", SelectLeader, {}, 0, {"RefreshMap"}, [] { return TargetingMode == kTargetingCharge; }},
-            {"SB_Charge", SelectLeader, {}, 1, {kClick, "RefreshMap"},
+            {"ChargeCom",
+             SelectLeader,
+             {},
+             0,
+             {"RefreshMap"},
              [] { return TargetingMode == kTargetingCharge; }},
-            {"MissleCom", SelectLeader, {}, 0, {"RefreshMap"}, [] { return TargetingMode == kTargetingFire; }},
-            {"SB_Missle", SelectLeader, {}, 1, {kClick, "RefreshMap"},
+            {"SB_Charge",
+             SelectLeader,
+             {},
+             1,
+             {kClick, "RefreshMap"},
+             [] { return TargetingMode == kTargetingCharge; }},
+            {"MissleCom",
+             SelectLeader,
+             {},
+             0,
+             {"RefreshMap"},
              [] { return TargetingMode == kTargetingFire; }},
-            {"RallyCom", disruptLeader, {}, 0, {"ShowSelection 1 1"}, [] { return Units[kLeader].rallyTried == 1; }},
-            {"SB_Rally", disruptLeader, {}, 1, {kClick, "ShowSelection 1 1"},
+            {"SB_Missle",
+             SelectLeader,
+             {},
+             1,
+             {kClick, "RefreshMap"},
+             [] { return TargetingMode == kTargetingFire; }},
+            {"RallyCom",
+             disruptLeader,
+             {},
+             0,
+             {"ShowSelection 1 1"},
              [] { return Units[kLeader].rallyTried == 1; }},
-            {"FormCom", SelectLeader, {}, 0, {"ShowSelection 1 1"}, [] { return Units[kLeader].dismounted != 0; }},
-            {"SB_Formation", SelectLeader, {}, 1, {kClick, "ShowSelection 1 1"},
+            {"SB_Rally",
+             disruptLeader,
+             {},
+             1,
+             {kClick, "ShowSelection 1 1"},
+             [] { return Units[kLeader].rallyTried == 1; }},
+            {"FormCom",
+             SelectLeader,
+             {},
+             0,
+             {"ShowSelection 1 1"},
              [] { return Units[kLeader].dismounted != 0; }},
-            {"FaceCom", SelectLeader, {}, 0, {"ShowSelection 1 1"}, [] { return Units[kLeader].symbol % 2 == 1; }},
-            {"SB_Facing", SelectLeader, {}, 1, {kClick, "ShowSelection 1 1"},
+            {"SB_Formation",
+             SelectLeader,
+             {},
+             1,
+             {kClick, "ShowSelection 1 1"},
+             [] { return Units[kLeader].dismounted != 0; }},
+            {"FaceCom",
+             SelectLeader,
+             {},
+             0,
+             {"ShowSelection 1 1"},
+             [] { return Units[kLeader].symbol % 2 == 1; }},
+            {"SB_Facing",
+             SelectLeader,
+             {},
+             1,
+             {kClick, "ShowSelection 1 1"},
              [] { return Units[kLeader].symbol % 2 == 1; }},
             // The Command menu's Last Stand has no order bound; the button gives it without a click.
-            {"LstStndCom", dismountedLeader, {}, 0, {}, [] { return Units[kLeader].unitType == kTypeCavalry; }},
-            {"SB_LStand", dismountedLeader, {}, 0, {"ShowSelection 1 1"},
+            {"LstStndCom",
+             dismountedLeader,
+             {},
+             0,
+             {},
+             [] { return Units[kLeader].unitType == kTypeCavalry; }},
+            {"SB_LStand",
+             dismountedLeader,
+             {},
+             0,
+             {"ShowSelection 1 1"},
              [] { return Units[kLeader].unitType == kTypeLastStand; }},
             {"NextCom", SelectLeader, {}, 0, {"ShowSelection 2 1"}, [] { return SelectedUnit == kTrooper; }},
-            {"PrevCom", [] { SelectUnit(kTrooper, 1); }, {}, 0, {"ShowSelection 1 1"},
+            {"PrevCom",
+             [] { SelectUnit(kTrooper, 1); },
+             {},
+             0,
+             {"ShowSelection 1 1"},
              [] { return SelectedUnit == kLeader; }},
-            {"SB_NxtUnt", SelectLeader, {}, 1, {kClick, "ShowSelection 2 1"}, [] { return SelectedUnit == kTrooper; }},
+            {"SB_NxtUnt",
+             SelectLeader,
+             {},
+             1,
+             {kClick, "ShowSelection 2 1"},
+             [] { return SelectedUnit == kTrooper; }},
             // The Previous Unit button goes forwards too.
-            {"SB_PrevUnt", SelectLeader, {}, 1, {kClick, "ShowSelection 2 1"},
+            {"SB_PrevUnt",
+             SelectLeader,
+             {},
+             1,
+             {kClick, "ShowSelection 2 1"},
              [] { return SelectedUnit == kTrooper; }},
 
             // The battalion commands: the menu's items share the buttons' handlers, click included.
-            {"MM_WngNxt", [] { SelectUnit(kTrooper, 1); }, {}, 2, {kClick, kClick, "ShowSelection 1 1"},
+            {"MM_WngNxt",
+             [] { SelectUnit(kTrooper, 1); },
+             {},
+             2,
+             {kClick, kClick, "ShowSelection 1 1"},
              [] { return SelectedUnit == kLeader; }},
-            {"SB_WngNxt", [] { SelectUnit(kTrooper, 1); }, {}, 2, {kClick, kClick, "ShowSelection 1 1"},
+            {"SB_WngNxt",
+             [] { SelectUnit(kTrooper, 1); },
+             {},
+             2,
+             {kClick, kClick, "ShowSelection 1 1"},
              [] { return SelectedUnit == kLeader; }},
             {"MM_WngAdv", SelectLeader, {}, 1, {kClick, kWait, kDefault}, leaderMoved},
             {"SB_WngAdv", SelectLeader, {}, 1, {kClick, kWait, kDefault}, leaderMoved},
             {"MM_Persue", bandsFarOff, {}, 1, {kClick, kWait, kDefault}, leaderMoved},
             {"SB_Persue", bandsFarOff, {}, 1, {kClick, kWait, kDefault}, leaderMoved},
             // The order plays the click itself, to its end: the handler adds none.
-            {"MM_WngFir", SelectLeader, {}, 0, {kWait, "PlaySoundEffect 6 2", "RefreshMap", kDefault},
+            {"MM_WngFir",
+             SelectLeader,
+             {},
+             0,
+             {kWait, "PlaySoundEffect 6 2", "RefreshMap", kDefault},
              [] { return Units[kLeader].shotsFired + Units[kTrooper].shotsFired > 0; }},
-            {"SB_WngFir", SelectLeader, {}, 0, {kWait, "PlaySoundEffect 6 2", "RefreshMap", kDefault},
+            {"SB_WngFir",
+             SelectLeader,
+             {},
+             0,
+             {kWait, "PlaySoundEffect 6 2", "RefreshMap", kDefault},
              [] { return Units[kLeader].shotsFired + Units[kTrooper].shotsFired > 0; }},
             {"MM_WngAtk", bandAhead, {}, 1, {kClick}, [] { return Units[kTrooper].attacked != 0; }},
             {"SB_WngAtk", bandAhead, {}, 1, {kClick}, [] { return Units[kTrooper].attacked != 0; }},
@@ -181,26 +268,59 @@ class CommandHandlersTest : public QObject {
             {"SB_ReGroup", SelectLeader, {}, 1, {kClick}, [] { return Units[kTrooper].hex != HexAt(2, 2); }},
             {"MM_WngRet", SelectLeader, {}, 1, {kClick, kWait, kDefault}, battalionMoved},
             {"SB_WngRet", SelectLeader, {}, 1, {kClick, kWait, kDefault}, battalionMoved},
-            {"MM_MountAll", SelectLeader, {}, 1, {kClick, kWait, "ShowSelection 1 1", kDefault},
-             [] { return Units[kLeader].dismounted != 0 && Units[kTrooper].dismounted != 0 && !SegmentStepsRunning; }},
-            {"SB_MountAll", SelectLeader, {}, 1, {kClick, kWait, "ShowSelection 1 1", kDefault},
-             [] { return Units[kLeader].dismounted != 0 && Units[kTrooper].dismounted != 0 && !SegmentStepsRunning; }},
+            {"MM_MountAll",
+             SelectLeader,
+             {},
+             1,
+             {kClick, kWait, "ShowSelection 1 1", kDefault},
+             [] {
+                 return Units[kLeader].dismounted != 0 && Units[kTrooper].dismounted != 0 &&
+                        !SegmentStepsRunning;
+             }},
+            {"SB_MountAll",
+             SelectLeader,
+             {},
+             1,
+             {kClick, kWait, "ShowSelection 1 1", kDefault},
+             [] {
+                 return Units[kLeader].dismounted != 0 && Units[kTrooper].dismounted != 0 &&
+                        !SegmentStepsRunning;
+             }},
             {"MM_RallyAll",
              [] {
                  Units[kTrooper].status = kStatusDisrupted;
                  SelectLeader();
              },
-             {}, 1, {kClick}, [] { return Units[kTrooper].rallyTried == 1; }},
+             {},
+             1,
+             {kClick},
+             [] { return Units[kTrooper].rallyTried == 1; }},
             {"SB_RallyAll",
              [] {
                  Units[kTrooper].status = kStatusDisrupted;
                  SelectLeader();
              },
-             {}, 1, {kClick}, [] { return Units[kTrooper].rallyTried == 1; }},
-            {"MM_Withdraw", SelectLeader, {}, 0, {}, [] { return !BattleRunning && BattleResult != kResultNone; }},
-            {"MM_EndTrn", [] { ZoomLevel = 0; }, {}, 1, {kClick},
+             {},
+             1,
+             {kClick},
+             [] { return Units[kTrooper].rallyTried == 1; }},
+            {"MM_Withdraw",
+             SelectLeader,
+             {},
+             0,
+             {},
+             [] { return !BattleRunning && BattleResult != kResultNone; }},
+            {"MM_EndTrn",
+             [] { ZoomLevel = 0; },
+             {},
+             1,
+             {kClick},
              [] { return SideToMove == kSideWarriors && PlayerDisplayLevel == 1; }},
-            {"SB_EndTrn", [] { ZoomLevel = 0; }, {}, 1, {kClick},
+            {"SB_EndTrn",
+             [] { ZoomLevel = 0; },
+             {},
+             1,
+             {kClick},
              [] { return SideToMove == kSideWarriors && PlayerDisplayLevel == 1; }},
         };
         for (const Case& c : kCases) {
@@ -211,8 +331,8 @@ class CommandHandlersTest : public QObject {
             ClearReplayLog();
             Choose(w.Commands(), c.control);
             const std::vector<std::string>& calls = w.Recorder().calls;
-            const QString what = QString::fromUtf8(c.control) + QStringLiteral(": ") +
-                                 QString::fromStdString(Joined(calls));
+            const QString what =
+                QString::fromUtf8(c.control) + QStringLiteral(": ") + QString::fromStdString(Joined(calls));
             QVERIFY2(w.handled == c.handled, qPrintable(what + QStringLiteral(" handled ") +
                                                         QString::fromStdString(Joined(w.handled))));
             QVERIFY2(Count(calls, kClick) == c.clicks, qPrintable(what));
@@ -223,9 +343,10 @@ class CommandHandlersTest : public QObject {
 
     void withoutTheWindowsHandlersTheirCommandsDoNothing() {
         CommandsWindow w(false);
-        for (const char* name : {"NewBattle", "SaveGameFile", "SaveGameAs", "LoadSvdGame", "LoadPBEM", "Exit1",
-                                 "MapA1", "BtlRpt", "SB_Report", "TurnReport", "StandOrd", "WestOB", "EastOB",
-                                 "SetMessageDelay1", "HelpIndex", "KeyWord1", "AboutOLTIIMapBuilder1"}) {
+        for (const char* name :
+             {"NewBattle", "SaveGameFile", "SaveGameAs", "LoadSvdGame", "LoadPBEM", "Exit1", "MapA1",
+              "BtlRpt", "SB_Report", "TurnReport", "StandOrd", "WestOB", "EastOB", "SetMessageDelay1",
+              "HelpIndex", "KeyWord1", "AboutOLTIIMapBuilder1"}) {
             Choose(w.Commands(), name);
         }
         QVERIFY(w.handled.empty());
@@ -245,11 +366,12 @@ class CommandHandlersTest : public QObject {
     // A control left on must not give an order to a unit that cannot take it: none selected, one
     // destroyed since, one of the side not to move, or while the computer plays.
     void noOrderGoesToAUnitThatIsNotASelectedLivingUnitOfTheSideToMove() {
-        const char* kOrders[] = {"ChargeCom", "SB_Charge", "MissleCom", "SB_Missle", "RallyCom", "SB_Rally",
-                                 "FormCom", "SB_Formation", "FaceCom", "SB_Facing", "SB_LStand", "MM_WngAdv",
-                                 "SB_WngAdv", "MM_Persue", "SB_Persue", "MM_WngAtk", "SB_WngAtk", "MM_ReGroup",
-                                 "SB_ReGroup", "MM_WngRet", "SB_WngRet", "MM_MountAll", "SB_MountAll",
-                                 "MM_RallyAll", "SB_RallyAll", "MM_WngFir", "SB_WngFir"};
+        const char* kOrders[] = {"ChargeCom", "SB_Charge",   "MissleCom",    "SB_Missle",   "RallyCom",
+                                 "SB_Rally",  "FormCom",     "SB_Formation", "FaceCom",     "SB_Facing",
+                                 "SB_LStand", "MM_WngAdv",   "SB_WngAdv",    "MM_Persue",   "SB_Persue",
+                                 "MM_WngAtk", "SB_WngAtk",   "MM_ReGroup",   "SB_ReGroup",  "MM_WngRet",
+                                 "SB_WngRet", "MM_MountAll", "SB_MountAll",  "MM_RallyAll", "SB_RallyAll",
+                                 "MM_WngFir", "SB_WngFir"};
         struct Stale {
             const char* what;
             std::function<void()> arrange;
@@ -257,30 +379,39 @@ class CommandHandlersTest : public QObject {
         };
         const Stale kStale[] = {
             {"no unit selected", [] { SelectedUnit = 0; }, true},
-            {"the selected unit destroyed", [] {
+            {"the selected unit destroyed",
+             [] {
                  SelectedUnit = kLeader;
                  Units[kLeader].status = kStatusDestroyed;
-             }, false},
+             },
+             false},
             {"a war band selected in the cavalry's segment", [] { SelectedUnit = kBandA; }, false},
-            {"the cavalry's leader selected in the war bands' segment", [] {
+            {"the cavalry's leader selected in the war bands' segment",
+             [] {
                  SelectedUnit = kLeader;
                  SideToMove = kSideWarriors;
-             }, false},
-            {"the computer plays", [] {
+             },
+             false},
+            {"the computer plays",
+             [] {
                  SelectedUnit = kLeader;
                  ComputerMoving = 1;
-             }, false},
-            {"the battle has ended", [] {
+             },
+             false},
+            {"the battle has ended",
+             [] {
                  SelectedUnit = kLeader;
                  BattleRunning = false;
-             }, false},
+             },
+             false},
         };
         for (const Stale& stale : kStale) {
             for (const char* order : kOrders) {
                 BuildCommandsBattle();
                 CommandsWindow w;
                 stale.arrange();
-                const bool fire = std::strcmp(order, "MM_WngFir") == 0 || std::strcmp(order, "SB_WngFir") == 0;
+                const bool fire =
+                    std::strcmp(order, "MM_WngFir") == 0 || std::strcmp(order, "SB_WngFir") == 0;
                 if (fire && stale.fireMayGo) continue;
                 const auto units = Units;
                 const int32_t selected = SelectedUnit;
@@ -351,7 +482,8 @@ class CommandHandlersTest : public QObject {
         const Case kCases[] = {
             {"MapOverlay", "Map Overlay is: Off", "Map OverLay is: On", "Map OverLay is: Off", true},
             {"PlaceNameTgl", "Map Text is: On", "Map Text is: Off", "Map Text is: On", true},
-            {"SB_DspElv", "Display Elevation is: On", "Elevation Display is: Off", "Elevation Display is: On", true},
+            {"SB_DspElv", "Display Elevation is: On", "Elevation Display is: Off", "Elevation Display is: On",
+             true},
             {"SB_DisplayStatus", "Unit Status OverLay is: On", "Unit Status OverLay is:Off",
              "Unit Status OverLay is:On", true},
             {"SetSound", "Sound is: On", "Sound is: Off", "Sound is: On", false},
@@ -400,7 +532,8 @@ class CommandHandlersTest : public QObject {
             int32_t expected;  // -1: nothing happens
         };
         const Case kCases[] = {
-            {"next after the last cavalry unit is the first", "NextCom", kSideCavalry, kTrooper, [] {}, kLeader},
+            {"next after the last cavalry unit is the first", "NextCom", kSideCavalry, kTrooper, [] {},
+             kLeader},
             {"previous before the first cavalry unit is the last", "PrevCom", kSideCavalry, kLeader, [] {},
              kTrooper},
             {"next from no selection is the first", "NextCom", kSideCavalry, 0, [] {}, kLeader},
@@ -463,8 +596,8 @@ class CommandHandlersTest : public QObject {
                  Units[kTrooper].commandingLeader = kTrooper;
              },
              kTrooper, false},
-            {"no leader of the side: the message and the selection kept", kSideWarriors, kBandA, [] {}, kBandA,
-             true},
+            {"no leader of the side: the message and the selection kept", kSideWarriors, kBandA, [] {},
+             kBandA, true},
             {"a fallen leader is not found", kSideCavalry, kTrooper,
              [] { Units[kLeader].status = kStatusDestroyed; }, kTrooper, true},
         };

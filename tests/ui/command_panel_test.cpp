@@ -55,16 +55,40 @@ class CommandPanelTest : public QObject {
             QStringList items;  // "-" a dividing line
         };
         const Case kCases[] = {
-            {"File1", "File",
-             {"Start New Battle", "-", "Save Game", "Save Game As...", "-", "Load Game", "Load PBEM Game", "-",
-              "Exit", "-"}},
-            {"CommandOpts", "Command",
-             {"Charge", "Fire", "-", "Rally", "Mount/DisMount", "Change Facing", "Last Stand", "-", "Next Unit",
-              "Previous Unit", "-", "Next Battalion", "Advance", "Persue", "To Leader", "Retreat", "Mount/Dismount",
-              "Rally All", "Fire", "Attack", "-", "Withdraw", "-", "End Turn"}},
+            {"File1",
+             "File",
+             {"Start New Battle", "-", "Save Game", "Save Game As...", "-", "Load Game", "Load PBEM Game",
+              "-", "Exit", "-"}},
+            {"CommandOpts",
+             "Command",
+             {"Charge",
+              "Fire",
+              "-",
+              "Rally",
+              "Mount/DisMount",
+              "Change Facing",
+              "Last Stand",
+              "-",
+              "Next Unit",
+              "Previous Unit",
+              "-",
+              "Next Battalion",
+              "Advance",
+              "Persue",
+              "To Leader",
+              "Retreat",
+              "Mount/Dismount",
+              "Rally All",
+              "Fire",
+              "Attack",
+              "-",
+              "Withdraw",
+              "-",
+              "End Turn"}},
             {"Scenario1", "Battle", {"Battle Report", "Turn Report"}},
             {"Units1", "Army", {"Standing Orders", "Sioux-Cheyenne OB", "US Cavalry OB", "-"}},
-            {"DisplayOpts", "Display",
+            {"DisplayOpts",
+             "Display",
              {"Zoom In", "Zoom Out", "-", "Map Overlay is: Off", "-", "Map Text is: On", "-",
               "Display Elevation is: On", "Unit Status OverLay is: On", "-", "AI Display Level: 3", "-"}},
             {"Preferences1", "Preferences", {"Set Message Delay", "-", "Sound is: On"}},
@@ -114,7 +138,8 @@ class CommandPanelTest : public QObject {
             {"SB_EndTrn", {5, 236, 110, 18}, "End Turn", "Pass Turn Segment"},
         };
         CommandsWindow w;
-        QCOMPARE(w.SidePanel().findChildren<QAbstractButton*>().size(), static_cast<qsizetype>(std::size(kCases)));
+        QCOMPARE(w.SidePanel().findChildren<QAbstractButton*>().size(),
+                 static_cast<qsizetype>(std::size(kCases)));
         for (const Case& c : kCases) {
             QAbstractButton* b = w.Commands().Button(c.name);
             QVERIFY2(b != nullptr, c.name);
@@ -145,8 +170,8 @@ class CommandPanelTest : public QObject {
             const char* advance;  // button, item: '1' on, '0' off
         };
         const Case kCases[] = {
-            {kSideWarriors, "Sioux-Cheyenne", "   Village Command", "Find Leader", "Find Active Leader", "Escape",
-             "Escape From Enemy", "Mount/Dismount", "00"},
+            {kSideWarriors, "Sioux-Cheyenne", "   Village Command", "Find Leader", "Find Active Leader",
+             "Escape", "Escape From Enemy", "Mount/Dismount", "00"},
             {kSideCavalry, "    US Cavalry", "Battalion Command", "Next Battalion", "Command Next Battalion",
              "Retreat", "Retreat To High Ground", "Mount/DisMount", "1-"},
         };

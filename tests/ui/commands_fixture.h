@@ -204,7 +204,7 @@ class CommandsWindow {
         sidePanel_->setGeometry(528, 2, 120, 423);
         window_.resize(657, 522);
         commands_ = std::make_unique<MainCommands>(*window_.menuBar(), *sidePanel_,
-                                                  withHandlers ? RecordingHandlers() : WindowHandlers{});
+                                                   withHandlers ? RecordingHandlers() : WindowHandlers{});
         commands_->AttachPanels({&untPnl_, &scrPnl_, &trnPnl_, &mapPanel_});
         ui_.commands = commands_.get();
     }
