@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QString>
+#include <cstring>
 #include <string>
 
 #include "files/scenario_file.h"
@@ -36,7 +37,8 @@ constexpr const char* kBattleMenuItems[] = {"SaveGameAs", "BtlRpt", "TurnReport"
 constexpr const char* kDisplayToggles[] = {"PlaceNameTgl", "MapOverlay", "SB_DspElv", "SB_DisplayStatus"};
 
 std::string UnitName(int32_t unit) {
-    return Units[unit].name;
+    const UnitRecord& u = Units[unit];
+    return {u.name, strnlen(u.name, sizeof u.name)};
 }
 
 }  // namespace

@@ -169,6 +169,30 @@ class CommandEnablingTest : public QObject {
         }
     }
 
+    // The unit panel's line by the selection's mode: a person's selection shows the unit's information
+    // lines instead, and a silent one nothing.
+    void theSelectionShowsTheUnitByMode() {
+        struct Case {
+            int32_t mode;
+            int32_t computerMoving;
+            std::vector<std::string> lines;
+        };
+        const Case kCases[] = {
+            {1, 0, {}},
+            {1, 1, {"SetUnitPanelText Troop 1"}},
+            {2, 0, {"SetUnitPanelText Crazed Troop 1"}},
+            {2, 1, {"SetUnitPanelText Crazed Troop 1"}},
+            {0, 0, {}},
+        };
+        for (const Case& c : kCases) {
+            BuildCommandsBattle();
+            CommandsWindow w;
+            ComputerMoving = c.computerMoving;
+            SelectUnit(kLeader, c.mode);
+            QCOMPARE(w.Recorder().CallsStartingWith("SetUnitPanelText"), c.lines);
+        }
+    }
+
     // A selection while a person plays marks the unit's battalion; the computer's leaves the marks.
     void theSelectionMarksTheBattalionOnlyWhileAPersonPlays() {
         CommandsWindow w;
