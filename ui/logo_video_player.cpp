@@ -7,6 +7,10 @@
 
 #include "platform/sound_service.h"
 
+void PreferFfmpegMediaBackend() {
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 class QtLogoVideoPlayer::Impl {
   public:
     QMediaPlayer* player = nullptr;

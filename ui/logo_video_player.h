@@ -7,6 +7,11 @@
 
 class QWidget;
 
+// Chooses Qt Multimedia's FFmpeg backend unless QT_MEDIA_BACKEND already names one: the GStreamer
+// backend of Qt 6.4 crashes on making a player where GStreamer's playback plugins are not installed.
+// Must run before the first use of Qt Multimedia (the sound service's included).
+void PreferFfmpegMediaBackend();
+
 class LogoVideoPlayer : public QObject {
     Q_OBJECT
 
