@@ -71,7 +71,7 @@ HelpDocument ReadHelpFile(const std::filesystem::path& file) {
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Varrowmark Help"));
-    resize(860, 620);
+    resize(940, 640);
 
     Tabs = new QTabWidget;
     Tabs->setObjectName(QStringLiteral("Tabs"));
@@ -105,7 +105,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window) {
     splitter->addWidget(Tabs);
     splitter->addWidget(Browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({250, 610});
+    splitter->setSizes({310, 630});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
@@ -164,14 +164,18 @@ void THelpViewer::FillKeywords(const QString& typed) {
     std::map<QString, QString> titles;
     for (const HelpSection& s : document_.sections) titles[s.anchor] = s.title;
     const QString key = typed.trimmed();
-    for (const HelpKeyword& k : document_.keywords) {
-        const bool matches = key.isEmpty() || k.word.startsWith(key, Qt::CaseInsensitive) ||
-                             k.word.contains(QLatin1Char(' ') + key, Qt::CaseInsensitive);
-        if (!matches) continue;
-        QString text = k.word;
-        if (uses[k.word.toLower()] > 1) text += QStringLiteral(" \u2014 ") + titles[k.anchor];
-        auto* item = new QListWidgetItem(text, Keywords);
-        item->setData(kAnchorRole, k.anchor);
+    // Words that begin with what was typed come first, then words with a later word beginning so.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const HelpKeyword& k : document_.keywords) {
+            const bool matches = pass == 0 ? key.isEmpty() || k.word.startsWith(key, Qt::CaseInsensitive)
+                                           : !key.isEmpty() && !k.word.startsWith(key, Qt::CaseInsensitive) &&
+                                                 k.word.contains(QLatin1Char(' ') + key, Qt::CaseInsensitive);
+            if (!matches) continue;
+            QString text = k.word;
+            if (uses[k.word.toLower()] > 1) text += QStringLiteral(" \u2014 ") + titles[k.anchor];
+            auto* item = new QListWidgetItem(text, Keywords);
+            item->setData(kAnchorRole, k.anchor);
+        }
     }
     if (!key.isEmpty() && Keywords->count() > 0) Keywords->setCurrentRow(0);
 }
