@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -15,7 +16,8 @@ class QtLogoVideoPlayer::Impl {
   public:
     QMediaPlayer* player = nullptr;
     QAudioOutput* audio = nullptr;
-    QVideoWidget* video = nullptr;
+    // Made on the surface, which owns it and may go first.
+    QPointer<QVideoWidget> video;
     bool playing = false;
 };
 
@@ -68,6 +70,8 @@ void QtLogoVideoPlayer::Stop() {
     if (m.player == nullptr) return;
     m.player->stop();
     m.player->setSource(QUrl());
+    m.player->setVideoOutput(nullptr);
+    m.player->setAudioOutput(nullptr);
     // Deleted later: Stop may run inside one of the player's own signals.
     m.player->deleteLater();
     m.player = nullptr;

@@ -236,7 +236,7 @@ class HelpViewerTest : public QObject {
             contents->expandAll();
             contentsShot = WriteScreenshot(viewer, QStringLiteral("help_contents"));
             viewer.Open(kGameDir / kHelpFileName, HelpStart::KeywordSearch);
-            QTest::keyClicks(Find<QLineEdit>(viewer, "KeywordEdit"), QStringLiteral("char"));
+            QTest::keyClicks(Find<QLineEdit>(viewer, "KeywordEdit"), QStringLiteral("fire t"));
             QTest::keyClick(Find<QLineEdit>(viewer, "KeywordEdit"), Qt::Key_Return);
             QTimer::singleShot(50, &viewer, [&] {
                 searchShot = WriteScreenshot(viewer, QStringLiteral("help_keyword_search"));
