@@ -124,13 +124,17 @@ class HelpViewerTest : public QObject {
         QTextBrowser* browser = Find<QTextBrowser>(*viewer, "Browser");
         QVERIFY(HeadingOnShow(*browser, QStringLiteral("contents")));
         // Every chapter and section of the contents shows its heading.
-        for (QTreeWidgetItemIterator it(contents); *it; ++it) {
-            QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
-                              contents->visualItemRect(*it).center());
+        contents->expandAll();
+        int items = 0;
+        for (QTreeWidgetItemIterator it(contents); *it; ++it, ++items) {
+            contents->scrollToItem(*it);
+            const QRect place = contents->visualItemRect(*it);
+            QVERIFY(!place.isEmpty());
+            QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, place.center());
             const QString anchor = (*it)->data(0, Qt::UserRole).toString();
-            if (contents->visualItemRect(*it).isEmpty()) viewer->ShowSection(anchor);
             QVERIFY2(HeadingOnShow(*browser, anchor), qPrintable(anchor));
         }
+        QCOMPARE(items, static_cast<int>(viewer->Document().sections.size()));
         // Opened again, the same viewer comes back at the top of its contents.
         QCOMPARE(OpenViewer(main, HelpStart::Contents), viewer);
         QCOMPARE(main.findChildren<THelpViewer*>().size(), 1);
