@@ -37,9 +37,8 @@ HelpDocument ParseHelpDocument(const QString& html) {
     HelpDocument doc;
     doc.read = true;
     doc.html = html;
-    static const QRegularExpression heading(
-        QStringLiteral("<h([12])\\s+id=\"([^\"]+)\"[^>]*>(.*?)</h\\1>"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression heading(QStringLiteral("<h([12])\\s+id=\"([^\"]+)\"[^>]*>(.*?)</h\\1>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     for (auto it = heading.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         doc.sections.push_back({m.captured(2), PlainText(m.captured(3)), m.captured(1).toInt()});
@@ -199,7 +198,8 @@ void THelpViewer::ShowSection(const QString& anchor) {
 }
 
 void ShowHelp(QWidget* parent, const std::filesystem::path& programDir, HelpStart start) {
-    THelpViewer* viewer = parent == nullptr ? nullptr : parent->findChild<THelpViewer*>(QStringLiteral("HelpViewer"));
+    THelpViewer* viewer =
+        parent == nullptr ? nullptr : parent->findChild<THelpViewer*>(QStringLiteral("HelpViewer"));
     if (viewer == nullptr) {
         viewer = new THelpViewer(parent);
         if (parent == nullptr) viewer->setAttribute(Qt::WA_DeleteOnClose);

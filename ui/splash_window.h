@@ -4,11 +4,10 @@
 // next picture at once, a double click closes the window. Its timer runs on the waiter's clock, so a
 // test steps the timeline with a fake clock.
 
-#include <cstdint>
-#include <filesystem>
-
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+#include <filesystem>
 
 #include "platform/modal_form.h"
 

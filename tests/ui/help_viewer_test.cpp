@@ -82,7 +82,8 @@ class HelpViewerTest : public QObject {
         int links = 0;
         for (auto it = href.globalMatch(html); it.hasNext();) {
             const QString target = it.next().captured(1);
-            QVERIFY2(target.startsWith(QLatin1Char('#')), qPrintable(QStringLiteral("points outside: ") + target));
+            QVERIFY2(target.startsWith(QLatin1Char('#')),
+                     qPrintable(QStringLiteral("points outside: ") + target));
             QVERIFY2(ids.contains(target.mid(1)), qPrintable(QStringLiteral("dead link: ") + target));
             ++links;
         }
@@ -99,9 +100,9 @@ class HelpViewerTest : public QObject {
             anchors.insert(s.anchor);
         }
         // What a new player looks for first is there.
-        for (const char* a : {"sides", "turns", "movement", "facing", "fire", "close-combat", "charges", "morale",
-                              "command", "battalion-orders", "village", "ai-styles", "victory", "saving", "pbem",
-                              "menus"}) {
+        for (const char* a :
+             {"sides", "turns", "movement", "facing", "fire", "close-combat", "charges", "morale", "command",
+              "battalion-orders", "village", "ai-styles", "victory", "saving", "pbem", "menus"}) {
             QVERIFY2(anchors.contains(QLatin1String(a)), a);
         }
         QVERIFY(doc.keywords.size() > 150);
@@ -158,7 +159,8 @@ class HelpViewerTest : public QObject {
             const char* typed;
             const char* anchor;  // where Enter leads
         };
-        const Case kCases[] = {{"charge", "charges"}, {"caltr", "caltrops"}, {"PBEM", "game-options"}, {"load pb", "pbem"},
+        const Case kCases[] = {{"charge", "charges"},        {"caltr", "caltrops"},
+                               {"PBEM", "game-options"},     {"load pb", "pbem"},
                                {"zone", "zones-of-control"}, {"last st", "last-stand"}};
         QTextBrowser* browser = Find<QTextBrowser>(*viewer, "Browser");
         for (const Case& c : kCases) {
@@ -166,7 +168,8 @@ class HelpViewerTest : public QObject {
             QTest::keyClicks(edit, QString::fromLatin1(c.typed));
             QVERIFY2(list->count() > 0, c.typed);
             for (int row = 0; row < list->count(); ++row) {
-                QVERIFY2(list->item(row)->text().contains(QString::fromLatin1(c.typed), Qt::CaseInsensitive), c.typed);
+                QVERIFY2(list->item(row)->text().contains(QString::fromLatin1(c.typed), Qt::CaseInsensitive),
+                         c.typed);
             }
             QCOMPARE(list->currentRow(), 0);
             browser->verticalScrollBar()->setValue(0);
@@ -199,7 +202,8 @@ class HelpViewerTest : public QObject {
         QTextBrowser* browser = Find<QTextBrowser>(viewer, "Browser");
         const QString wanted = QStringLiteral("#charges");
         int clicked = 0;
-        for (QTextBlock block = browser->document()->begin(); block.isValid() && clicked < 3; block = block.next()) {
+        for (QTextBlock block = browser->document()->begin(); block.isValid() && clicked < 3;
+             block = block.next()) {
             for (auto it = block.begin(); !it.atEnd() && clicked < 3; ++it) {
                 if (it.fragment().charFormat().anchorHref() != wanted) continue;
                 QTextCursor at(browser->document());
@@ -224,7 +228,9 @@ class HelpViewerTest : public QObject {
         auto* viewer = main.findChild<THelpViewer*>(QStringLiteral("HelpViewer"));
         QVERIFY(viewer != nullptr);
         QVERIFY(!viewer->Document().read);
-        QVERIFY(Find<QTextBrowser>(*viewer, "Browser")->toPlainText().contains(QStringLiteral("could not be read")));
+        QVERIFY(Find<QTextBrowser>(*viewer, "Browser")
+                    ->toPlainText()
+                    .contains(QStringLiteral("could not be read")));
         QCOMPARE(Find<QListWidget>(*viewer, "Keywords")->count(), 0);
         QCOMPARE(Find<QTreeWidget>(*viewer, "Contents")->topLevelItemCount(), 0);
     }

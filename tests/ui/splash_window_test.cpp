@@ -72,9 +72,9 @@ class SplashWindowTest : public QObject {
             bool open;
         };
         const Step kSteps[] = {
-            {0, 1, 0, true},      {999, 1, 0, true},     {1000, 2, 1, true},     {5299, 2, 1, true},
-            {5300, 3, 2, true},   {9600, 4, 3, true},    {13899, 4, 3, true},    {13900, 5, 4, true},
-            {18199, 5, 4, true},  {18200, 5, 4, false},
+            {0, 1, 0, true},     {999, 1, 0, true},    {1000, 2, 1, true},  {5299, 2, 1, true},
+            {5300, 3, 2, true},  {9600, 4, 3, true},   {13899, 4, 3, true}, {13900, 5, 4, true},
+            {18199, 5, 4, true}, {18200, 5, 4, false},
         };
         RecordingUi ui;
         SoundOn = false;

@@ -34,7 +34,8 @@ class FakePlayer : public LogoVideoPlayer {
     }
     void Stop() override {
         const QWidget* window = surface == nullptr ? nullptr : surface->window();
-        log << (window != nullptr && window->isVisible() ? QStringLiteral("stop open") : QStringLiteral("stop"));
+        log << (window != nullptr && window->isVisible() ? QStringLiteral("stop open")
+                                                         : QStringLiteral("stop"));
     }
     void End() { Q_EMIT Ended(); }
     void Fail() { Q_EMIT Failed(); }
@@ -119,9 +120,14 @@ class VideoWindowTest : public QObject {
             QTimer::singleShot(40, &window, [&] {
                 stillOpenAfterAWhile = window.isVisible();
                 switch (c.way) {
-                    case Way::End: player.End(); break;
-                    case Way::ErrorLater: player.Fail(); break;
-                    case Way::ErrorAtOnce: break;
+                    case Way::End:
+                        player.End();
+                        break;
+                    case Way::ErrorLater:
+                        player.Fail();
+                        break;
+                    case Way::ErrorAtOnce:
+                        break;
                     case Way::TimeOut:
                         clock.now = 4999;
                         window.PollClock();
@@ -151,8 +157,10 @@ class VideoWindowTest : public QObject {
         TAVIPlay window(nullptr, folder.Path(), player, clock, 5000);
         QTimer::singleShot(40, &window, [&] {
             QVideoWidget* video = window.findChild<QVideoWidget*>();
-            if (video != nullptr) QTest::mouseClick(video, Qt::LeftButton, {}, QPoint(50, 50));
-            else window.done(1);
+            if (video != nullptr)
+                QTest::mouseClick(video, Qt::LeftButton, {}, QPoint(50, 50));
+            else
+                window.done(1);
         });
         QTimer::singleShot(3000, &window, [&] { window.done(99); });
         QCOMPARE(window.ShowModal(), 1);
@@ -176,12 +184,15 @@ class VideoWindowTest : public QObject {
             const char* name;
             QMap<QString, QByteArray> files;
         };
-        QByteArray cut = "RIFF\x10\x00\x00\x00" "AVI LIST";
+        QByteArray cut =
+            "RIFF\x10\x00\x00\x00"
+            "AVI LIST";
         const Case kCases[] = {
             {"missing", {{QStringLiteral("xkel7.avi"), "marker"}}},
             {"undecodable", {{QStringLiteral("xkel7.avi"), "marker"}, {QStringLiteral("zel.avi"), cut}}},
-            {"not a video", {{QStringLiteral("xkel7.avi"), "marker"},
-                             {QStringLiteral("zel.avi"), QByteArray(5000, '\x5a')}}},
+            {"not a video",
+             {{QStringLiteral("xkel7.avi"), "marker"},
+              {QStringLiteral("zel.avi"), QByteArray(5000, '\x5a')}}},
         };
         for (const Case& c : kCases) {
             ProgramFolder folder(c.files);

@@ -27,7 +27,8 @@ std::string Lower(std::string s) {
 bool ValidAnchor(const std::string& anchor) {
     if (anchor.empty()) return false;
     return std::all_of(anchor.begin(), anchor.end(), [](char c) {
-        return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '-';
+        return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+               c == '-';
     });
 }
 
@@ -196,10 +197,14 @@ class Builder {
 std::string EscapeHtml(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }
@@ -218,7 +223,8 @@ std::vector<std::string> CheckHelpBook(const HelpBook& book) {
     std::vector<std::string> problems;
     std::set<std::string> anchors;
     for (const HelpHeading& h : book.headings) {
-        if (!anchors.insert(h.anchor).second) problems.push_back("the anchor \"" + h.anchor + "\" is used twice");
+        if (!anchors.insert(h.anchor).second)
+            problems.push_back("the anchor \"" + h.anchor + "\" is used twice");
     }
     for (const std::string& link : book.links) {
         if (anchors.count(link) == 0) problems.push_back("a link to \"" + link + "\", which no heading has");
@@ -230,16 +236,16 @@ std::vector<std::string> CheckHelpBook(const HelpBook& book) {
 }
 
 std::string HelpDocumentHtml(const HelpBook& book, const std::string& title) {
-    std::string html =
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapeHtml(title) +
-        "</title>\n<style>\n"
-        "body { font-family: sans-serif; }\n"
-        "h1 { color: #5a2a14; margin-top: 18px; }\n"
-        "h2 { color: #7a3e1c; margin-top: 12px; }\n"
-        "table { border-collapse: collapse; margin: 6px 0; }\n"
-        "th, td { border: 1px solid #a08060; padding: 2px 6px; }\n"
-        "th { background-color: #e8d8b8; }\n"
-        "</style>\n</head>\n<body>\n";
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       EscapeHtml(title) +
+                       "</title>\n<style>\n"
+                       "body { font-family: sans-serif; }\n"
+                       "h1 { color: #5a2a14; margin-top: 18px; }\n"
+                       "h2 { color: #7a3e1c; margin-top: 12px; }\n"
+                       "table { border-collapse: collapse; margin: 6px 0; }\n"
+                       "th, td { border: 1px solid #a08060; padding: 2px 6px; }\n"
+                       "th { background-color: #e8d8b8; }\n"
+                       "</style>\n</head>\n<body>\n";
     // The contents: every chapter with its sections beneath it.
     html += "<h1 id=\"contents\">" + EscapeHtml(title) + "</h1>\n<ul class=\"contents\">\n";
     bool sectionsOpen = false;
@@ -247,8 +253,10 @@ std::string HelpDocumentHtml(const HelpBook& book, const std::string& title) {
         const HelpHeading& h = book.headings[i];
         const std::string link = "<a href=\"#" + h.anchor + "\">" + EscapeHtml(h.title) + "</a>";
         if (h.level == 1) {
-            if (sectionsOpen) html += "</ul></li>\n";
-            else if (i > 0) html += "</li>\n";
+            if (sectionsOpen)
+                html += "</ul></li>\n";
+            else if (i > 0)
+                html += "</li>\n";
             html += "<li>" + link;
             sectionsOpen = false;
         } else {
@@ -257,8 +265,10 @@ std::string HelpDocumentHtml(const HelpBook& book, const std::string& title) {
             sectionsOpen = true;
         }
     }
-    if (sectionsOpen) html += "</ul></li>\n";
-    else if (!book.headings.empty()) html += "</li>\n";
+    if (sectionsOpen)
+        html += "</ul></li>\n";
+    else if (!book.headings.empty())
+        html += "</li>\n";
     html += "</ul>\n";
     html += book.bodyHtml;
 

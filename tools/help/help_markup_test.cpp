@@ -22,7 +22,8 @@ TEST(HelpMarkup, BlocksAndInlineMarks) {
         {"## Odds & ends {odds}\n", "<h2 id=\"odds\">Odds &amp; ends</h2>\n"},
         {"one\ntwo\n\nthree\n", "<p>one two</p>\n<p>three</p>\n"},
         {"- a\n  more\n- b\n", "<ul><li>a more</li><li>b</li></ul>\n"},
-        {"| x | y |\n| 1 | 2 |\n", "<table><tr><th>x</th><th>y</th></tr><tr><td>1</td><td>2</td></tr></table>\n"},
+        {"| x | y |\n| 1 | 2 |\n",
+         "<table><tr><th>x</th><th>y</th></tr><tr><td>1</td><td>2</td></tr></table>\n"},
         {"**Start** and *Cancel*", "<p><b>Start</b> and <i>Cancel</i></p>\n"},
         {"a < b", "<p>a &lt; b</p>\n"},
         {"see [the fire](#fire).", "<p>see <a href=\"#fire\">the fire</a>.</p>\n"},
@@ -35,7 +36,8 @@ TEST(HelpMarkup, BlocksAndInlineMarks) {
 
 TEST(HelpMarkup, KeywordsBelongToTheHeadingAbove) {
     HelpBook book;
-    ASSERT_TRUE(AddHelpSource(book, "# A {a}\nkeywords: one; two words\n## B {b}\nkeywords: three\n", "t").empty());
+    ASSERT_TRUE(
+        AddHelpSource(book, "# A {a}\nkeywords: one; two words\n## B {b}\nkeywords: three\n", "t").empty());
     ASSERT_EQ(book.index.size(), 3u);
     EXPECT_EQ(book.index[1].word, "two words");
     EXPECT_EQ(book.index[1].anchor, "a");

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         std::ifstream in(source, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        for (std::string& p : AddHelpSource(book, text.str(), source.filename().string())) problems.push_back(p);
+        for (std::string& p : AddHelpSource(book, text.str(), source.filename().string()))
+            problems.push_back(p);
     }
     for (std::string& p : CheckHelpBook(book)) problems.push_back(p);
     for (const std::string& p : problems) std::cerr << "make_help: " << p << "\n";
