@@ -5,9 +5,11 @@
 #include "ui/video_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,66 @@ struct ProgramFolder {
 
 const QMap<QString, QByteArray> kMarkerAndVideo = {{QStringLiteral("xkel7.avi"), "marker"},
                                                    {QStringLiteral("zel.avi"), "RIFF"}};
+
+// A short Motion-JPEG AVI of `frames` frames of 320 x 200 at 10 frames a second, written here so
+// that the real player has a video it can play to its end.
+QByteArray ShortAvi(int frames) {
+    auto u32 = [](QByteArray& out, quint32 v) {
+        for (int i = 0; i < 4; ++i) out.append(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [](QByteArray& out, quint16 v) {
+        out.append(static_cast<char>(v & 0xff));
+        out.append(static_cast<char>(v >> 8));
+    };
+    auto chunk = [&](const char* id, const QByteArray& body) {
+        QByteArray out(id, 4);
+        u32(out, static_cast<quint32>(body.size()));
+        out += body;
+        if (body.size() % 2 != 0) out.append('\0');
+        return out;
+    };
+    auto list = [&](const char* kind, const QByteArray& body) { return chunk("LIST", QByteArray(kind, 4) + body); };
+    const int width = 320, height = 200;
+    QList<QByteArray> jpegs;
+    for (int n = 0; n < frames; ++n) {
+        QImage frame(width, height, QImage::Format_RGB32);
+        frame.fill(QColor(40 + 20 * n, 30, 20));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        frame.save(&buffer, "JPEG");
+        jpegs << buffer.data();
+    }
+    QByteArray avih;
+    for (quint32 v : {100000u, 0u, 0u, 0x10u, quint32(frames), 0u, 1u, 0u, quint32(width), quint32(height), 0u, 0u,
+                      0u, 0u}) {
+        u32(avih, v);
+    }
+    QByteArray strh("vidsMJPG", 8);
+    for (quint32 v : {0u}) u32(strh, v);
+    u16(strh, 0);
+    u16(strh, 0);
+    for (quint32 v : {0u, 1u, 10u, 0u, quint32(frames), 0u, 0xffffffffu, 0u}) u32(strh, v);
+    for (quint16 v : {quint16(0), quint16(0), quint16(width), quint16(height)}) u16(strh, v);
+    QByteArray strf;
+    u32(strf, 40);
+    u32(strf, width);
+    u32(strf, height);
+    u16(strf, 1);
+    u16(strf, 24);
+    strf += QByteArray("MJPG", 4);
+    for (quint32 v : {quint32(width * height * 3), 0u, 0u, 0u, 0u}) u32(strf, v);
+    QByteArray movi;
+    QByteArray index;
+    for (const QByteArray& jpeg : jpegs) {
+        u32(index, 0x63643030);  // "00dc"
+        u32(index, 0x10);        // a key frame
+        u32(index, static_cast<quint32>(movi.size() + 4));
+        u32(index, static_cast<quint32>(jpeg.size()));
+        movi += chunk("00dc", jpeg);
+    }
+    const QByteArray hdrl = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+    return chunk("RIFF", QByteArray("AVI ", 4) + hdrl + list("movi", movi) + chunk("idx1", index));
+}
 
 TAVIPlay* OpenVideoWindow() {
     return qobject_cast<TAVIPlay*>(QApplication::activeModalWidget());
@@ -175,6 +237,24 @@ class VideoWindowTest : public QObject {
         QVERIFY(ShowLogoVideoIfPresent(nullptr, folder.Path(), clock, player));
         QVERIFY(player.log.value(0) != QStringLiteral("play"));
         QVERIFY(took.elapsed() < 2000);
+    }
+
+    // Qt Multimedia plays a short video to its end, and the window closes then, long before the
+    // time-out.
+    void qtPlayerPlaysAVideoToItsEnd() {
+        ProgramFolder folder({{QStringLiteral("xkel7.avi"), "marker"}, {QStringLiteral("zel.avi"), ShortAvi(8)}});
+        QtLogoVideoPlayer player;
+        QSignalSpy ended(&player, &LogoVideoPlayer::Ended);
+        QSignalSpy failed(&player, &LogoVideoPlayer::Failed);
+        MonotonicWaiter clock;
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(ShowLogoVideoIfPresent(nullptr, folder.Path(), clock, player, 15000));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+        // It played: an eight-frame video at ten frames a second lasts most of a second.
+        QVERIFY2(took.elapsed() >= 500, qPrintable(QString::number(took.elapsed())));
     }
 
     // Qt Multimedia on files it cannot play: the window closes on the player's error or, at the
