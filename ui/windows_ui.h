@@ -14,6 +14,8 @@ class MessageDialogs;
 class QWidget;
 class SoundService;
 class TMy_Panel;
+class TTrnRpt;
+class TVictoryScrn;
 class Waiter;
 
 struct UiSeams {
@@ -41,6 +43,16 @@ class WindowsUi : public GameUi {
     void PlaySoundEffect(int32_t id, int32_t mode) override;
     void PlaySoundFile(const std::string& fileName, int32_t mode) override;
     void WaitMilliseconds(int32_t ms) override;
+
+    // --- The turn report and the victory screen: created at their first showing, modal over the
+    // main window (owned by it, or by this interface while there is none).
+    ~WindowsUi() override;
+    int32_t ShowTurnReport() override;
+    int32_t ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) override;
+
+  private:
+    QPointer<TTrnRpt> turnReport_;
+    QPointer<TVictoryScrn> victoryScreen_;
 
   private:
     UiSeams seams_;
