@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "files/paths.h"
+#include "grid_text.h"
 #include "report_test_battle.h"
 #include "rules/battle_commands.h"
 #include "support/recording_ui.h"
@@ -34,18 +35,6 @@ void SetStatistics(StatisticsTable& s) {
     s[kStatMenEscaped] = {0, 60, 0};
     s[kStatUnitsEscaped] = {0, 1, 0};
     s[kStatStartPoints] = {0, 1, 3};
-}
-
-ReportTable GridTable(const QTableWidget& grid) {
-    ReportTable table;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        ReportRow cells;
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            cells.push_back(CellText(grid, row, column).toStdString());
-        }
-        table.push_back(cells);
-    }
-    return table;
 }
 
 const ReportTable kTurnRows = {
@@ -183,14 +172,8 @@ class TurnReportWindowTest : public QObject {
             window_->show();
             QCoreApplication::processEvents();  // the scroll ranges follow the new widths
             QTableWidget* grid = W<QTableWidget>("RptGrd");
-            int total = 0;
-            for (int column = 0; column < grid->columnCount(); ++column) {
-                total += grid->columnWidth(column);
-                for (int row = 0; row < grid->rowCount(); ++row) {
-                    QVERIFY2(CellTextWidth(*grid, CellText(*grid, row, column)) <= grid->columnWidth(column),
-                             qPrintable(CellText(*grid, row, column)));
-                }
-            }
+            QCOMPARE(FirstCutCell(*grid), QString());
+            const int total = ColumnsWidth(*grid);
             QCOMPARE(total < grid->viewport()->width(), c.fits);
             QCOMPARE(grid->horizontalScrollBar()->maximum() > 0, !c.fits);
             if (c.fits) QVERIFY(grid->rowCount() * kGridRowHeight <= grid->viewport()->height());
