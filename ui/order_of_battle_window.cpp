@@ -27,8 +27,10 @@ TFactionOB::TFactionOB(QWidget* parent) : ModalForm(parent, 600, 250, Centre::Sc
                          QStringLiteral(" QTableWidget { selection-background-color: #800000;"
                                         " selection-color: white; }"
                                         " QHeaderView::section { background-color: #463223; color: #e6c882;"
-                                        " border: 0px; border-right: 1px solid #5a4632; padding-left: 3px; }"));
+                                        " border: 0px; border-right: 1px solid #5a4632; padding-left: 3px;"
+                                        " font-family: Arial, \"Liberation Sans\", \"DejaVu Sans\"; font-size: 11px; }"));
     OBGrd->horizontalHeader()->show();
+    OBGrd->horizontalHeader()->setFont(OBGrd->font());
     OBGrd->horizontalHeader()->setFixedHeight(kGridRowHeight + 2);
     OBGrd->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     OBGrd->horizontalHeader()->setSectionsClickable(false);
