@@ -22,12 +22,16 @@ constexpr Credit kCredits[] = {
     {"Additional Development:", "Corwin Ashdale"},
 };
 
+// The text column beside the picture (which ends at 161), and the strips across it.
+constexpr int kColumnLeft = 167;
+constexpr int kColumnWidth = 425;
+
 // A line of the text column, centred over the strips.
 QLabel* MakeLine(const QString& text, const char* name, QWidget* parent, int top, int height, const QFont& font,
                  QColor colour) {
     auto* line = new QLabel(text, parent);
     line->setObjectName(QLatin1String(name));
-    line->setGeometry(155, top, 425, height);
+    line->setGeometry(kColumnLeft, top, kColumnWidth, height);
     line->setFont(font);
     line->setAlignment(Qt::AlignCenter);
     QPalette p = line->palette();
@@ -48,7 +52,7 @@ TAboutMBld::TAboutMBld(QWidget* parent) : ModalForm(parent, 601, 362, Centre::Sc
     MakeLine(QStringLiteral("The Battle of the Little Bighorn"), "SubtitleLbl", My_Panel1, 56, 24,
              CopperplateFont(18), Qt::white);
     MakeLine(QStringLiteral(" Version 2.00 Bld :06"), "VersionLbl", My_Panel1, 84, 20, ArialFont(12), Qt::white);
-    MakeBannerStrip("My_Panel2", My_Panel1, QRect(155, 112, 425, 17));
+    MakeBannerStrip("My_Panel2", My_Panel1, QRect(kColumnLeft, 112, kColumnWidth, 17));
 
     int top = 136;
     int index = 0;
@@ -60,7 +64,7 @@ TAboutMBld::TAboutMBld(QWidget* parent) : ModalForm(parent, 601, 362, Centre::Sc
         top += 31;
     }
 
-    MakeBannerStrip("My_Panel3", My_Panel1, QRect(155, 232, 425, 17));
+    MakeBannerStrip("My_Panel3", My_Panel1, QRect(kColumnLeft, 232, kColumnWidth, 17));
     ExitBtn = MakeDialogButton(QStringLiteral("Ok"), "ExitBtn", My_Panel1, QRect(360, 336, 33, 18));
     connect(ExitBtn, &GraphicButton::clicked, this, &TAboutMBld::ExitBtnClick);
 }
