@@ -12,6 +12,7 @@
 
 TBattleReport::TBattleReport(QWidget* parent) : ModalForm(parent, 482, 354, Centre::Screen) {
     setObjectName(QStringLiteral("BattleReport"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     My_Panel1 = MakeDialogFrame(this);
     Image1 = MakePicturePanel(QStringLiteral("report_banner"), "Image1", My_Panel1, QRect(16, 8, 450, 65));
     RptGrd = MakeReportGrid("RptGrd", My_Panel1, QRect(16, 76, 287, 245), true);
@@ -26,8 +27,7 @@ void TBattleReport::FormActivate() {
     FitReportColumns(*RptGrd);
     FillReportGrid(*CavGrd, BattalionLossRows());
     FitReportColumns(*CavGrd);
-    VicSts->setText(QString::fromStdString(BattleReportStatus()));
-    VicSts->adjustSize();
+    SetFittedText(VicSts, QString::fromStdString(BattleReportStatus()), 11, ExitBtn->x() - 4);
     Ui().PlaySoundEffect(kSoundWindowOpens, kSoundModeAsync);
 }
 

@@ -61,6 +61,17 @@ QLabel* MakeTextLabel(const QString& text, const char* name, QWidget* parent, in
     return label;
 }
 
+void SetFittedText(QLabel* label, const QString& text, int pixels, int right) {
+    constexpr int kSmallest = 8;
+    QFont font = ArialFont(pixels);
+    while (pixels > kSmallest && label->x() + QFontMetrics(font).horizontalAdvance(text) >= right) {
+        font = ArialFont(--pixels);
+    }
+    label->setFont(font);
+    label->setText(text);
+    label->adjustSize();
+}
+
 GraphicButton* MakeDialogButton(const QString& caption, const char* name, QWidget* parent, const QRect& place) {
     auto* button = new GraphicButton(caption, kMaroon, parent);
     button->setObjectName(QLatin1String(name));

@@ -24,6 +24,10 @@ TMy_Panel* MakeBannerStrip(const char* name, QWidget* parent, const QRect& place
 QLabel* MakeTextLabel(const QString& text, const char* name, QWidget* parent, int left, int top,
                       int pixels = 12);
 
+// Sets a label's text in "Arial" of `pixels`, or smaller (down to 8) where the text would pass
+// `right` otherwise, and sizes the label to it.
+void SetFittedText(QLabel* label, const QString& text, int pixels, int right);
+
 // A maroon button with the engraved face.
 GraphicButton* MakeDialogButton(const QString& caption, const char* name, QWidget* parent,
                                 const QRect& place);

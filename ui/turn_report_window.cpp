@@ -45,8 +45,7 @@ void TTrnRpt::FormActivate() {
     XAIGame->setVisible(bothComputer);
     if (bothComputer) Timer1->start(kTurnReportTimeoutMs);
 
-    VicSts->setText(QString::fromStdString(TurnReportStatus()));
-    VicSts->adjustSize();
+    SetFittedText(VicSts, QString::fromStdString(TurnReportStatus()), 11, width() - 6);
     Ui().PlaySoundEffect(kSoundWindowOpens, kSoundModeAsync);
 }
 

@@ -183,6 +183,19 @@ class TurnReportWindowTest : public QObject {
         }
     }
 
+    // The longest verdict, the closing sentence of a drawn battle, shows whole in the status line.
+    void theLongestStatusShowsWhole() {
+        BattleRunning = false;
+        Units[11].victoryValue = 2;  // equal points
+        window_->show();
+        QLabel* status = W<QLabel>("VicSts");
+        QCOMPARE(status->text(), QStringLiteral("Battle Status: US Cavalry and Sioux-Cheyenne Warriors Clash."));
+        QCOMPARE(status->text().size(), 15 + 45);
+        QVERIFY(status->x() + QFontMetrics(status->font()).horizontalAdvance(status->text()) < window_->width() - 4);
+        QVERIFY(status->geometry().bottom() < W("ExitBtn")->y());
+        window_->done(1);
+    }
+
     void theComputerPlayingBothSidesOffersCancelGame() {
         ComputerSide = kComputerBoth;
         window_->show();
@@ -285,6 +298,14 @@ class TurnReportWindowTest : public QObject {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QVERIFY(WriteScreenshot(*window_, QStringLiteral("turn_report")));
+        window_->done(1);
+
+        // The longest status line, of a drawn battle that has ended.
+        ComputerSide = kComputerNeither;
+        BattleRunning = false;
+        Units[11].victoryValue = 2;
+        window_->show();
+        QVERIFY(WriteScreenshot(*window_, QStringLiteral("turn_report_ended_draw")));
         window_->done(1);
     }
 };
