@@ -27,8 +27,8 @@ constexpr int kColumnLeft = 167;
 constexpr int kColumnWidth = 425;
 
 // A line of the text column, centred over the strips.
-QLabel* MakeLine(const QString& text, const char* name, QWidget* parent, int top, int height, const QFont& font,
-                 QColor colour) {
+QLabel* MakeLine(const QString& text, const char* name, QWidget* parent, int top, int height,
+                 const QFont& font, QColor colour) {
     auto* line = new QLabel(text, parent);
     line->setObjectName(QLatin1String(name));
     line->setGeometry(kColumnLeft, top, kColumnWidth, height);
@@ -51,7 +51,8 @@ TAboutMBld::TAboutMBld(QWidget* parent) : ModalForm(parent, 601, 362, Centre::Sc
     MakeLine(QStringLiteral("Varrowmark"), "TitleLbl", My_Panel1, 12, 42, CopperplateFont(36), kCaptionGold);
     MakeLine(QStringLiteral("The Battle of the Little Bighorn"), "SubtitleLbl", My_Panel1, 56, 24,
              CopperplateFont(18), Qt::white);
-    MakeLine(QStringLiteral(" Version 2.00 Bld :06"), "VersionLbl", My_Panel1, 84, 20, ArialFont(12), Qt::white);
+    MakeLine(QStringLiteral(" Version 2.00 Bld :06"), "VersionLbl", My_Panel1, 84, 20, ArialFont(12),
+             Qt::white);
     MakeBannerStrip("My_Panel2", My_Panel1, QRect(kColumnLeft, 112, kColumnWidth, 17));
 
     int top = 136;
@@ -59,8 +60,10 @@ TAboutMBld::TAboutMBld(QWidget* parent) : ModalForm(parent, 601, 362, Centre::Sc
     for (const Credit& credit : kCredits) {
         const QByteArray heading = "CreditHeading" + QByteArray::number(++index);
         const QByteArray name = "CreditName" + QByteArray::number(index);
-        MakeLine(QLatin1String(credit.heading), heading.constData(), My_Panel1, top, 15, ArialFont(11), kCaptionGold);
-        MakeLine(QLatin1String(credit.name), name.constData(), My_Panel1, top + 14, 16, CopperplateFont(14), Qt::white);
+        MakeLine(QLatin1String(credit.heading), heading.constData(), My_Panel1, top, 15, ArialFont(11),
+                 kCaptionGold);
+        MakeLine(QLatin1String(credit.name), name.constData(), My_Panel1, top + 14, 16, CopperplateFont(14),
+                 Qt::white);
         top += 31;
     }
 

@@ -5,7 +5,8 @@
 #include <QPolygon>
 #include <algorithm>
 
-ArrowPair::ArrowPair(QWidget* parent, Qt::Orientation orientation) : QWidget(parent), orientation_(orientation) {
+ArrowPair::ArrowPair(QWidget* parent, Qt::Orientation orientation)
+    : QWidget(parent), orientation_(orientation) {
     resize(sizeHint());
 }
 

@@ -61,7 +61,9 @@ std::string BattalionLossText(int32_t group) {
 ReportTable BattleReportRows() {
     SideSums s[3];
     SumSides(s);
-    const auto stat = [](int32_t row, int side) { return Number(BattleStatistics[static_cast<size_t>(row)][static_cast<size_t>(side)]); };
+    const auto stat = [](int32_t row, int side) {
+        return Number(BattleStatistics[static_cast<size_t>(row)][static_cast<size_t>(side)]);
+    };
 
     ReportTable rows;
     rows.push_back({"", SideName[1], SideName[2]});

@@ -30,7 +30,8 @@ TMy_Panel* MakeDialogFrame(QWidget* form) {
     return frame;
 }
 
-QLabel* MakeTitleLabel(const QString& text, const char* name, QWidget* parent, const QRect& place, int pixels) {
+QLabel* MakeTitleLabel(const QString& text, const char* name, QWidget* parent, const QRect& place,
+                       int pixels) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(CopperplateFont(pixels));
@@ -72,7 +73,8 @@ void SetFittedText(QLabel* label, const QString& text, int pixels, int right) {
     label->adjustSize();
 }
 
-GraphicButton* MakeDialogButton(const QString& caption, const char* name, QWidget* parent, const QRect& place) {
+GraphicButton* MakeDialogButton(const QString& caption, const char* name, QWidget* parent,
+                                const QRect& place) {
     auto* button = new GraphicButton(caption, kMaroon, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);

@@ -12,9 +12,10 @@
 #include "rules/fire.h"
 
 const OrderOfBattleColumn kOrderOfBattleColumnTable[kOrderOfBattleColumns] = {
-    {"Unit", 115},  {"Class", 35},  {"Status", 60}, {"Men", 30},      {"Morale", 40},
-    {"Fatigue", 40}, {"Combat", 40}, {"Fire", 30},   {"Ammo", 35},     {"Value", 35},
-    {"Group", 115}, {"Rtg/Rng", 45}, {"Hex", 35},    {"Combat Weapon", 150}, {"Fire Weapon", 150},
+    {"Unit", 115},  {"Class", 35},          {"Status", 60},       {"Men", 30},
+    {"Morale", 40}, {"Fatigue", 40},        {"Combat", 40},       {"Fire", 30},
+    {"Ammo", 35},   {"Value", 35},          {"Group", 115},       {"Rtg/Rng", 45},
+    {"Hex", 35},    {"Combat Weapon", 150}, {"Fire Weapon", 150},
 };
 
 namespace {
@@ -31,30 +32,43 @@ std::string NameOf(const char (&name)[N]) {
 
 const char* ClassText(int32_t unitClass) {
     switch (unitClass) {
-        case kClassPoor: return "Poor";
-        case kClassAverage: return "Avg";
-        case kClassCrack: return "Crack";
-        default: return "?";
+        case kClassPoor:
+            return "Poor";
+        case kClassAverage:
+            return "Avg";
+        case kClassCrack:
+            return "Crack";
+        default:
+            return "?";
     }
 }
 
 const char* StatusText(const UnitRecord& u) {
     if (u.readiness < kReadinessActive) return "EnCamped";
     switch (u.status) {
-        case kStatusReady: return "Ready";
-        case kStatusDisrupted: return "Disrupted";
-        case kStatusRouted: return "Routed";
-        case kStatusBroken: return "Broken";
-        default: return "Unknown";
+        case kStatusReady:
+            return "Ready";
+        case kStatusDisrupted:
+            return "Disrupted";
+        case kStatusRouted:
+            return "Routed";
+        case kStatusBroken:
+            return "Broken";
+        default:
+            return "Unknown";
     }
 }
 
 const char* AmmoText(int32_t ammo) {
     switch (ammo) {
-        case 0: return "X";
-        case 1: return "1";
-        case 2: return "Lo";
-        default: return "Hi";
+        case 0:
+            return "X";
+        case 1:
+            return "1";
+        case 2:
+            return "Lo";
+        default:
+            return "Hi";
     }
 }
 

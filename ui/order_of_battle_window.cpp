@@ -23,12 +23,13 @@ TFactionOB::TFactionOB(QWidget* parent) : ModalForm(parent, 600, 250, Centre::Sc
     OBGrd = MakeReportGrid("OBGrd", My_Panel1, QRect(12, 52, 581, 165), false);
     OBGrd->setSelectionMode(QAbstractItemView::SingleSelection);
     OBGrd->setSelectionBehavior(QAbstractItemView::SelectRows);
-    OBGrd->setStyleSheet(OBGrd->styleSheet() +
-                         QStringLiteral(" QTableWidget { selection-background-color: #800000;"
-                                        " selection-color: white; }"
-                                        " QHeaderView::section { background-color: #463223; color: #e6c882;"
-                                        " border: 0px; border-right: 1px solid #5a4632; padding-left: 3px;"
-                                        " font-family: Arial, \"Liberation Sans\", \"DejaVu Sans\"; font-size: 11px; }"));
+    OBGrd->setStyleSheet(
+        OBGrd->styleSheet() +
+        QStringLiteral(" QTableWidget { selection-background-color: #800000;"
+                       " selection-color: white; }"
+                       " QHeaderView::section { background-color: #463223; color: #e6c882;"
+                       " border: 0px; border-right: 1px solid #5a4632; padding-left: 3px;"
+                       " font-family: Arial, \"Liberation Sans\", \"DejaVu Sans\"; font-size: 11px; }"));
     OBGrd->horizontalHeader()->show();
     OBGrd->horizontalHeader()->setFont(OBGrd->font());
     OBGrd->horizontalHeader()->setFixedHeight(kGridRowHeight + 2);
@@ -36,7 +37,8 @@ TFactionOB::TFactionOB(QWidget* parent) : ModalForm(parent, 600, 250, Centre::Sc
     OBGrd->horizontalHeader()->setSectionsClickable(false);
     OBGrd->viewport()->installEventFilter(this);
     BuildColumns();
-    oxGraphicButton1 = MakeDialogButton(QStringLiteral("Exit"), "oxGraphicButton1", My_Panel1, QRect(552, 224, 41, 17));
+    oxGraphicButton1 =
+        MakeDialogButton(QStringLiteral("Exit"), "oxGraphicButton1", My_Panel1, QRect(552, 224, 41, 17));
 
     connect(OBGrd, &QTableWidget::cellClicked, this, [this](int row, int) { OBGrdClick(row); });
     connect(oxGraphicButton1, &GraphicButton::clicked, this, &TFactionOB::ExitClick);
@@ -45,7 +47,8 @@ TFactionOB::TFactionOB(QWidget* parent) : ModalForm(parent, 600, 250, Centre::Sc
 void TFactionOB::BuildColumns() {
     OBGrd->setColumnCount(kOrderOfBattleColumns);
     QStringList headers;
-    for (const OrderOfBattleColumn& column : kOrderOfBattleColumnTable) headers << QLatin1String(column.header);
+    for (const OrderOfBattleColumn& column : kOrderOfBattleColumnTable)
+        headers << QLatin1String(column.header);
     OBGrd->setHorizontalHeaderLabels(headers);
 }
 
@@ -76,7 +79,8 @@ void TFactionOB::FormActivate() {
     // The designed widths, widened where a text would be cut; the grid scrolls to the rest.
     for (int column = 0; column < kOrderOfBattleColumns; ++column) {
         int width = kOrderOfBattleColumnTable[column].width;
-        width = std::max(width, CellTextWidth(*OBGrd, QLatin1String(kOrderOfBattleColumnTable[column].header)));
+        width =
+            std::max(width, CellTextWidth(*OBGrd, QLatin1String(kOrderOfBattleColumnTable[column].header)));
         for (int row = 0; row < OBGrd->rowCount(); ++row) {
             width = std::max(width, CellTextWidth(*OBGrd, CellText(*OBGrd, row, column)));
         }

@@ -65,7 +65,8 @@ void FillReportGrid(QTableWidget& grid, const ReportTable& table) {
     for (int row = 0; row < grid.rowCount(); ++row) {
         const ReportRow& cells = table[static_cast<size_t>(row)];
         for (int column = 0; column < grid.columnCount(); ++column) {
-            const std::string text = static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : "";
+            const std::string text =
+                static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : "";
             auto* item = new QTableWidgetItem(QString::fromStdString(text));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -45,7 +45,8 @@ const char* AttackThresholdOdds(int32_t threshold) {
 TStandingOrders::TStandingOrders(QWidget* parent) : ModalForm(parent, 353, 234, Centre::Screen) {
     setObjectName(QStringLiteral("StandingOrders"));
     My_Panel1 = MakeDialogFrame(this);
-    oxLabel1 = MakeTitleLabel(QStringLiteral("Standing Orders"), "oxLabel1", My_Panel1, QRect(10, 4, 333, 20));
+    oxLabel1 =
+        MakeTitleLabel(QStringLiteral("Standing Orders"), "oxLabel1", My_Panel1, QRect(10, 4, 333, 20));
     My_Panel2 = MakeBannerStrip("My_Panel2", My_Panel1, QRect(8, 24, 337, 17));
     Label1 = MakeTextLabel(QStringLiteral("AI Assisted Attack Threshold:"), "Label1", My_Panel1, 16, 48);
     UpDown1 = new ArrowPair(My_Panel1, Qt::Vertical);
@@ -53,9 +54,11 @@ TStandingOrders::TStandingOrders(QWidget* parent) : ModalForm(parent, 353, 234, 
     UpDown1->setGeometry(16, 70, 24, 24);
     Label2 = MakeTextLabel(QString(), "Label2", My_Panel1, 48, 75);
     Label3 = MakeTextLabel(QStringLiteral("AI Assisted Fire Threshold:"), "Label3", My_Panel1, 16, 104);
-    FrRngBox = MakeOrderBox(QStringLiteral("Fire only within effective Range"), "FrRngBox", My_Panel1, 16, 124);
+    FrRngBox =
+        MakeOrderBox(QStringLiteral("Fire only within effective Range"), "FrRngBox", My_Panel1, 16, 124);
     Label4 = MakeTextLabel(QStringLiteral("AI Assisted Command:"), "Label4", My_Panel1, 16, 156);
-    CmRngBox = MakeOrderBox(QStringLiteral("Units Attempt  to Maintain Command Range"), "CmRngBox", My_Panel1, 16, 176);
+    CmRngBox = MakeOrderBox(QStringLiteral("Units Attempt  to Maintain Command Range"), "CmRngBox", My_Panel1,
+                            16, 176);
     CanBtn = MakeDialogButton(QStringLiteral("Ok"), "CanBtn", My_Panel1, QRect(312, 207, 33, 18));
 
     connect(UpDown1, &ArrowPair::Clicked, this, &TStandingOrders::UpDown1Click);

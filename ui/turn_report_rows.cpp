@@ -42,7 +42,9 @@ std::string TurnReportTitle() {
 ReportTable TurnReportRows() {
     const SideCounts counts = CountSides();
     const StatisticsTable& s = DialogParam != 0 ? PbemStatistics : TurnStatistics;
-    const auto cell = [&s](int32_t row, int side) { return Number(s[static_cast<size_t>(row)][static_cast<size_t>(side)]); };
+    const auto cell = [&s](int32_t row, int side) {
+        return Number(s[static_cast<size_t>(row)][static_cast<size_t>(side)]);
+    };
     const auto percent = [&s](int32_t row, int side, const int64_t* counted) {
         return PercentLostText(s[static_cast<size_t>(row)][static_cast<size_t>(side)], counted[side]);
     };

@@ -15,7 +15,8 @@
 TTrnRpt::TTrnRpt(QWidget* parent) : ModalForm(parent, 321, 281, Centre::Screen) {
     setObjectName(QStringLiteral("TrnRpt"));
     My_Panel1 = MakeDialogFrame(this);
-    Label1 = MakeTitleLabel(QStringLiteral("Battle Report For Turn 1"), "Label1", My_Panel1, QRect(10, 8, 295, 20));
+    Label1 = MakeTitleLabel(QStringLiteral("Battle Report For Turn 1"), "Label1", My_Panel1,
+                            QRect(10, 8, 295, 20));
     My_Panel2 = MakeBannerStrip("My_Panel2", My_Panel1, QRect(8, 30, 297, 17));
     RptGrd = MakeReportGrid("RptGrd", My_Panel1, QRect(8, 55, 298, 162), true);
     VicSts = MakeTextLabel(QString(), "VicSts", My_Panel1, 10, 225, 11);

@@ -54,7 +54,8 @@ TVictoryScrn::TVictoryScrn(QWidget* parent) : ModalForm(parent, 482, 193, Centre
     Panel1->setFont(bold);
     Panel2 = MakeNewsLine("Panel2", NewsPnl, QRect(2, 46, 447, 25), ArialFont(12));
 
-    oxGraphicButton1 = MakeDialogButton(QStringLiteral("Ok"), "oxGraphicButton1", My_Panel1, QRect(424, 168, 41, 17));
+    oxGraphicButton1 =
+        MakeDialogButton(QStringLiteral("Ok"), "oxGraphicButton1", My_Panel1, QRect(424, 168, 41, 17));
     connect(oxGraphicButton1, &GraphicButton::clicked, this, &TVictoryScrn::OkClick);
 }
 

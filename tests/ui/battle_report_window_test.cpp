@@ -130,7 +130,8 @@ class BattleReportWindowTest : public QObject {
         }
         // The short form, also once the battle is over.
         BattleRunning = false;
-        QCOMPARE(QString::fromStdString(BattleReportStatus()), QStringLiteral("Battle Status: Marginal US Cavalry Victory"));
+        QCOMPARE(QString::fromStdString(BattleReportStatus()),
+                 QStringLiteral("Battle Status: Marginal US Cavalry Victory"));
     }
 
     void activationFillsTheWindow() {
@@ -139,7 +140,8 @@ class BattleReportWindowTest : public QObject {
         QCOMPARE(window_->size(), QSize(482, 354));
         QVERIFY(GridTable(*W<QTableWidget>("RptGrd")) == kSideRows);
         QVERIFY(GridTable(*W<QTableWidget>("CavGrd")) == kBattalionRows);
-        QCOMPARE(W<QLabel>("VicSts")->text(), QStringLiteral("Battle Status: Marginal Sioux-Cheyenne Victory"));
+        QCOMPARE(W<QLabel>("VicSts")->text(),
+                 QStringLiteral("Battle Status: Marginal Sioux-Cheyenne Victory"));
         QCOMPARE(ui_->CallsStartingWith("PlaySoundEffect"), std::vector<std::string>{"PlaySoundEffect 7 1"});
         for (const char* name : {"RptGrd", "CavGrd"}) {
             QTableWidget* grid = W<QTableWidget>(name);

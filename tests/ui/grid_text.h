@@ -23,7 +23,10 @@ inline QString FirstCutCell(const QTableWidget& grid) {
     for (int column = 0; column < grid.columnCount(); ++column) {
         for (int row = 0; row < grid.rowCount(); ++row) {
             if (CellTextWidth(grid, CellText(grid, row, column)) > grid.columnWidth(column)) {
-                return QStringLiteral("row %1 column %2: %3").arg(row).arg(column).arg(CellText(grid, row, column));
+                return QStringLiteral("row %1 column %2: %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(CellText(grid, row, column));
             }
         }
     }

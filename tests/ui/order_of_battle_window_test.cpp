@@ -24,21 +24,25 @@ namespace {
 
 // Side 1 seen by the cavalry under fog of war: only the war leader has fought a close combat.
 const ReportTable kWarBandRows = {
-    {"     ", "?", "Ready", "120", "?", "25%", "??", "??", "??", "2", "Hunkpapa", "-", "314", "War Club", "Bow"},
-    {"Hunkpapa War Leader", "Crack", "Disrupted", "40", "80", "0%", "6", "9", "Hi", "5", "Hunkpapa", "2/4", "25",
-     "Knife", "Repeater"},
-    {"     ", "?", "EnCamped", "100", "?", "0%", "??", "??", "??", "1", "Minneconjou", "-", "63", "War Club", "None"},
+    {"     ", "?", "Ready", "120", "?", "25%", "??", "??", "??", "2", "Hunkpapa", "-", "314", "War Club",
+     "Bow"},
+    {"Hunkpapa War Leader", "Crack", "Disrupted", "40", "80", "0%", "6", "9", "Hi", "5", "Hunkpapa", "2/4",
+     "25", "Knife", "Repeater"},
+    {"     ", "?", "EnCamped", "100", "?", "0%", "??", "??", "??", "1", "Minneconjou", "-", "63", "War Club",
+     "None"},
 };
 
 // Side 2, the side to move. The pack train's class has no name; the staff without ammunition fights
 // with the carbine butt.
 const ReportTable kCavalryRows = {
-    {"Regimental Headquarters", "Crack", "Ready", "12", "90", "50%", "3", "2", "Hi", "10", "Dravik", "1/8", "112",
-     "Revolver", "Carbine"},
-    {"     ", "Poor", "Routed", "16", "40", "75%", "4", "2", "1", "3", "Dravik", "-", "49", "Revolver", "Carbine"},
-    {"Valley Battalion Staff", "Avg", "Broken", "8", "70", "100%", "1", "0", "X", "6", "Harrick", "-1/6", "50",
-     "Carbine Butt", "Carbine"},
-    {"     ", "?", "Ready", "60", "60", "0%", "5", "0", "Hi", "6", "Pack-Train", "-", "815", "Carbine Butt", "None"},
+    {"Regimental Headquarters", "Crack", "Ready", "12", "90", "50%", "3", "2", "Hi", "10", "Dravik", "1/8",
+     "112", "Revolver", "Carbine"},
+    {"     ", "Poor", "Routed", "16", "40", "75%", "4", "2", "1", "3", "Dravik", "-", "49", "Revolver",
+     "Carbine"},
+    {"Valley Battalion Staff", "Avg", "Broken", "8", "70", "100%", "1", "0", "X", "6", "Harrick", "-1/6",
+     "50", "Carbine Butt", "Carbine"},
+    {"     ", "?", "Ready", "60", "60", "0%", "5", "0", "Hi", "6", "Pack-Train", "-", "815", "Carbine Butt",
+     "None"},
 };
 
 }  // namespace
@@ -98,10 +102,8 @@ class OrderOfBattleWindowTest : public QObject {
             bool running, hidden;
         };
         const Case kCases[] = {
-            {1, kComputerNeither, 0, true, true},
-            {0, kComputerNeither, 0, true, false},
-            {1, kComputerBoth, 0, true, false},
-            {1, kComputerSide2, 1, true, false},
+            {1, kComputerNeither, 0, true, true},   {0, kComputerNeither, 0, true, false},
+            {1, kComputerBoth, 0, true, false},     {1, kComputerSide2, 1, true, false},
             {1, kComputerNeither, 0, false, false},
         };
         for (const Case& c : kCases) {
@@ -111,8 +113,8 @@ class OrderOfBattleWindowTest : public QObject {
             Units[1].closeCombatSeen = c.closeCombatSeen;
             const ReportRow row = OrderOfBattleRow(1);
             const ReportRow hidden = kWarBandRows[0];
-            const ReportRow open = {"     ", "Avg", "Ready", "120", "60", "25%", "22", "14", "Lo",
-                                    "2", "Hunkpapa", "-", "314", "War Club", "Bow"};
+            const ReportRow open = {"     ", "Avg", "Ready",    "120", "60",  "25%",      "22", "14",
+                                    "Lo",    "2",   "Hunkpapa", "-",   "314", "War Club", "Bow"};
             QVERIFY(row == (c.hidden ? hidden : open));
         }
         // The side to move sees its own.
@@ -227,9 +229,7 @@ class OrderOfBattleWindowTest : public QObject {
 
     void modalShowings() {
         TFactionOB& window = *window_;
-        QTimer::singleShot(30, &window, [this] {
-            DoubleClickRow(3);
-        });
+        QTimer::singleShot(30, &window, [this] { DoubleClickRow(3); });
         QCOMPARE(window.ShowForSide(2), 10);
         QCOMPARE(DialogParam, 2);
 

@@ -68,7 +68,8 @@ class SmallDialogsTest : public QObject {
     void cleanup() { ui_.reset(); }
 
     void thresholdOdds() {
-        const char* kOdds[] = {"5/1", "1/4", "1/3", "1/2", "3/4", "1/1", "3/2", "2/1", "3/1", "4/1", "5/1", "5/1"};
+        const char* kOdds[] = {"5/1", "1/4", "1/3", "1/2", "3/4", "1/1",
+                               "3/2", "2/1", "3/1", "4/1", "5/1", "5/1"};
         for (int32_t threshold = 0; threshold <= 11; ++threshold) {
             QCOMPARE(QLatin1String(AttackThresholdOdds(threshold)), QLatin1String(kOdds[threshold]));
         }
@@ -91,7 +92,7 @@ class SmallDialogsTest : public QObject {
         QCOMPARE(StandingOrdersBySide[2].attackThreshold, 1);
         Arrow(window, "UpDown1", true);
         QCOMPARE(Text(window, "Label2"), QStringLiteral("1/3+"));
-        QCOMPARE(Sounds("PlaySoundEffect 6 1"), size_t{22});  // every click sounds, also at a bound
+        QCOMPARE(Sounds("PlaySoundEffect 6 1"), size_t{22});   // every click sounds, also at a bound
         QCOMPARE(StandingOrdersBySide[1].attackThreshold, 8);  // the other side's own
         window.done(1);
     }
@@ -132,8 +133,10 @@ class SmallDialogsTest : public QObject {
             QCOMPARE(orders.fireOnlyWithinEffectiveRange, c.fireAfter);
             QCOMPARE(orders.maintainCommandRange, c.commandAfter);
         }
-        QCOMPARE(W<QCheckBox>(window, "CmRngBox")->text(), QStringLiteral("Units Attempt  to Maintain Command Range"));
-        QCOMPARE(W<QCheckBox>(window, "FrRngBox")->text(), QStringLiteral("Fire only within effective Range"));
+        QCOMPARE(W<QCheckBox>(window, "CmRngBox")->text(),
+                 QStringLiteral("Units Attempt  to Maintain Command Range"));
+        QCOMPARE(W<QCheckBox>(window, "FrRngBox")->text(),
+                 QStringLiteral("Fire only within effective Range"));
     }
 
     void messageDelayArrowsAndLimits() {

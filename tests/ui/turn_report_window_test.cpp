@@ -38,16 +38,12 @@ void SetStatistics(StatisticsTable& s) {
 }
 
 const ReportTable kTurnRows = {
-    {"", "Sioux-Cheyenne", "US Cavalry"},
-    {"Men Destroyed", "30", "29"},
-    {"    Escaped", "60", "-"},
-    {"          Total Lost", "30", "29"},
-    {"          %Lost", "6", "20"},  // 3000 / 430 counted men, 2900 / 145
-    {"Units Destroyed", "1", "1"},
-    {"      Escaped", "1", "-"},
-    {"          Total Lost", "1", "1"},
+    {"", "Sioux-Cheyenne", "US Cavalry"}, {"Men Destroyed", "30", "29"},  {"    Escaped", "60", "-"},
+    {"          Total Lost", "30", "29"}, {"          %Lost", "6", "20"},  // 3000 / 430 counted men, 2900 /
+                                                                           // 145
+    {"Units Destroyed", "1", "1"},        {"      Escaped", "1", "-"},    {"          Total Lost", "1", "1"},
     {"          %Lost", "20", "16"},  // 100 / 5 counted units, 100 / 6
-    {"Victory Points", "3", "0"},    // 4 - 1 and 3 - 3
+    {"Victory Points", "3", "0"},     // 4 - 1 and 3 - 3
 };
 
 }  // namespace
@@ -139,7 +135,8 @@ class TurnReportWindowTest : public QObject {
         QCOMPARE(window_->size(), QSize(321, 281));
         QCOMPARE(W<QLabel>("Label1")->text(), QStringLiteral("Battle Report for Turn 7 (3:25)"));
         QVERIFY(GridTable(*W<QTableWidget>("RptGrd")) == kTurnRows);
-        QCOMPARE(W<QLabel>("VicSts")->text(), QStringLiteral("Battle Status: Marginal Sioux-Cheyenne Victory"));
+        QCOMPARE(W<QLabel>("VicSts")->text(),
+                 QStringLiteral("Battle Status: Marginal Sioux-Cheyenne Victory"));
         QVERIFY(!W("XAIGame")->isVisible());
         QVERIFY(!W("XAIGame")->isEnabled());
         QVERIFY(!W<QTimer>("Timer1")->isActive());
@@ -189,9 +186,11 @@ class TurnReportWindowTest : public QObject {
         Units[11].victoryValue = 2;  // equal points
         window_->show();
         QLabel* status = W<QLabel>("VicSts");
-        QCOMPARE(status->text(), QStringLiteral("Battle Status: US Cavalry and Sioux-Cheyenne Warriors Clash."));
+        QCOMPARE(status->text(),
+                 QStringLiteral("Battle Status: US Cavalry and Sioux-Cheyenne Warriors Clash."));
         QCOMPARE(status->text().size(), 15 + 45);
-        QVERIFY(status->x() + QFontMetrics(status->font()).horizontalAdvance(status->text()) < window_->width() - 4);
+        QVERIFY(status->x() + QFontMetrics(status->font()).horizontalAdvance(status->text()) <
+                window_->width() - 4);
         QVERIFY(status->geometry().bottom() < W("ExitBtn")->y());
         window_->done(1);
     }
@@ -266,7 +265,8 @@ class TurnReportWindowTest : public QObject {
             QTimer::singleShot(30, [] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     if (top->objectName() == QLatin1String("TrnRpt") && top->isVisible()) {
-                        QTest::mouseClick(top->findChild<QWidget*>(QStringLiteral("ExitBtn")), Qt::LeftButton);
+                        QTest::mouseClick(top->findChild<QWidget*>(QStringLiteral("ExitBtn")),
+                                          Qt::LeftButton);
                     }
                 }
             });

@@ -44,12 +44,12 @@ struct ResultCase {
 };
 
 const ResultCase kResults[] = {
-    {kResultSide1, "The Sioux-Cheyenne Warriors are Victorious!", "Sioux-Cheyenne Warriors Smash US Cavalry.", 41,
-     "victory_sioux", "victory_screen_sioux"},
-    {kResultSide2, "Dravik and 7th Cavalry are Victorious!", "US Cavalry Destroy Sioux-Cheyenne Warriors.", 46,
-     "victory_cavalry", "victory_screen_cavalry"},
-    {kResultDraw, "Cavalry and Sioux-Cheyenne fight to Bloody Draw", "Cannot be Determined.", 29, "victory_draw",
-     "victory_screen_draw"},
+    {kResultSide1, "The Sioux-Cheyenne Warriors are Victorious!", "Sioux-Cheyenne Warriors Smash US Cavalry.",
+     41, "victory_sioux", "victory_screen_sioux"},
+    {kResultSide2, "Dravik and 7th Cavalry are Victorious!", "US Cavalry Destroy Sioux-Cheyenne Warriors.",
+     46, "victory_cavalry", "victory_screen_cavalry"},
+    {kResultDraw, "Cavalry and Sioux-Cheyenne fight to Bloody Draw", "Cannot be Determined.", 29,
+     "victory_draw", "victory_screen_draw"},
 };
 
 }  // namespace
@@ -116,7 +116,8 @@ class VictoryScreenTest : public QObject {
             QVERIFY(screen != nullptr && screen->isVisible());
             headline = screen->findChild<QLabel*>(QStringLiteral("Panel1"))->text();
             text = screen->findChild<QLabel*>(QStringLiteral("Panel2"))->text();
-            QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("oxGraphicButton1")), Qt::LeftButton);
+            QTest::mouseClick(screen->findChild<QWidget*>(QStringLiteral("oxGraphicButton1")),
+                              Qt::LeftButton);
         });
         DeclareBattleOver();
         InstallGameUi(nullptr);
@@ -124,7 +125,8 @@ class VictoryScreenTest : public QObject {
         QCOMPARE(headline, QStringLiteral("The Sioux-Cheyenne Warriors are Victorious!"));
         QCOMPARE(text, QStringLiteral("Sioux-Cheyenne Warriors Outlast Cavalry."));
         QCOMPARE(sound.played.size(), size_t{1});
-        QCOMPARE(QString::fromStdString(sound.played[0].file.filename().string()), QStringLiteral("v241.wav"));
+        QCOMPARE(QString::fromStdString(sound.played[0].file.filename().string()),
+                 QStringLiteral("v241.wav"));
     }
 
     void screenshots() {
