@@ -51,7 +51,7 @@ QTableWidget* MakeReportGrid(const char* name, QWidget* parent, const QRect& pla
     grid->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QPalette p = grid->palette();
     p.setColor(QPalette::Base, QColor(40, 30, 20));
-    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::Window, QColor(40, 30, 20));
     p.setColor(QPalette::Text, kCellText);
     grid->setPalette(p);
     grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #5a4632; }"));

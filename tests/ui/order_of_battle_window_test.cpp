@@ -258,6 +258,7 @@ class OrderOfBattleWindowTest : public QObject {
         ClickRow(1);
         QVERIFY(WriteScreenshot(*window_, QStringLiteral("order_of_battle")));
         Show(1);
+        QCoreApplication::processEvents();  // the scroll bars follow the shorter list
         QVERIFY(WriteScreenshot(*window_, QStringLiteral("order_of_battle_hidden_enemy")));
         window_->done(-1);
     }
