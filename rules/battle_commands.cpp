@@ -4,6 +4,7 @@
 #include "files/scenario_file.h"
 #include "model/battle_state.h"
 #include "model/game_ui.h"
+#include "rules/battle_display.h"
 #include "rules/battle_end.h"
 #include "rules/new_battle.h"
 #include "rules/turn_sequence.h"
@@ -46,4 +47,10 @@ bool LoadPbemGame(const std::filesystem::path& path) {
 void EndTurn() {
     PlayerDisplayLevel = ZoomLevel + 1;
     if (EndTurnSegment()) RunSegmentLoop();
+}
+
+void TurnReportCommand() {
+    constexpr int32_t kCancelGame = 2;
+    DialogParam = 0;
+    if (Ui().ShowTurnReport() == kCancelGame) ActivateBattle(false);
 }

@@ -225,4 +225,30 @@ TEST_F(StartNewBattleTest, AScenarioThatCannotBeLoadedSetsNothingUp) {
     EXPECT_FALSE(ui->Called("EnableTurnControls 1"));
 }
 
+// Turn Report: the current turn's report; its Cancel Game ends the battle display as it does when the
+// report opens a new turn, Ok leaves the battle shown.
+class TurnReportCommandTest : public BattleTest {};
+
+TEST_F(TurnReportCommandTest, CancelGameEndsTheBattleDisplay) {
+    struct Case {
+        int32_t answer;
+        bool displayEnds;
+    };
+    const Case kCases[] = {{1, false}, {2, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.answer);
+        MapActive = true;
+        BattleRunning = true;
+        DialogParam = 1;
+        ui->Clear();
+        ui->turnReportAnswers = {c.answer};
+        TurnReportCommand();
+        EXPECT_EQ(DialogParam, 0);
+        EXPECT_EQ(ui->CallsStartingWith("ShowTurnReport").size(), 1u);
+        EXPECT_EQ(MapActive, !c.displayEnds);
+        EXPECT_EQ(ui->Called("ShowBattleDisplay 0"), c.displayEnds);
+        EXPECT_EQ(ui->Called("DisableBattleControls 0"), c.displayEnds);
+    }
+}
+
 }  // namespace
