@@ -57,6 +57,10 @@ class WindowsUi : public GameUi {
     void ShowRecentGames(const std::vector<std::string>& paths) override;
     void SetSidePanelLabels() override;
 
+  protected:
+    // The attached commands; null before they are attached.
+    MainCommands* Commands() const { return commands_; }
+
   private:
     UiSeams seams_;
     QPointer<TMy_Panel> unitPanel_;
