@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "files/paths.h"
+#include "files/recent_games.h"
 #include "files/saved_game.h"
 #include "files/scenario_file.h"
 #include "files/symbol_sets.h"
@@ -80,6 +81,7 @@ class MainWindowTest : public QObject {
     QString Caption(const char* panel) { return W<TMy_Panel>(panel)->Caption(); }
     // A battle of the program folder on show, as a new battle's load leaves it.
     bool LoadBattle(const char* scenario = "ZAR000.k7s") {
+        BattleResult = kResultNone;  // as a new battle's set-up leaves it
         return LoadNewBattle(game_ / "scenarios" / scenario);
     }
     void ClientResize(int width, int height) {
@@ -463,6 +465,38 @@ class MainWindowTest : public QObject {
         // A battle over: New Battle asks nothing.
         QVERIFY(form_->AskSaveBattle());
         QVERIFY(fakes_->dialogs.msgBoxes.empty());
+    }
+
+    // A recent game and the play-by-e-mail file open as the File menu's loads do: after the question,
+    // from the saved-games folder, each with its own kind of file.
+    void recentGamesAndThePlayByEmailFileAreLoadedAfterTheQuestion() {
+        Start();
+        QVERIFY(LoadBattle());
+        const fs::path file = game_ / "saved games" / "recent.gme";
+        fs::remove(file);
+        fakes_->files.answers = {file.string()};
+        form_->SaveGameAsClick();
+        QVERIFY(fs::exists(file));
+        QCOMPARE(RecentGames[1], file.string());
+        const int32_t turn = Turn;
+        Turn = turn + 5;
+
+        fakes_->dialogs.answers = {3};
+        form_->LoadRecentGameClick(1);
+        QCOMPARE(Turn, turn + 5);
+        fakes_->dialogs.answers = {2};
+        form_->LoadRecentGameClick(1);
+        QCOMPARE(Turn, turn);
+        QCOMPARE(fakes_->dialogs.msgBoxes.size(), size_t{2});
+        form_->LoadRecentGameClick(4);  // an empty slot
+        QCOMPARE(fakes_->dialogs.msgBoxes.size(), size_t{2});
+
+        fakes_->files.asked.clear();
+        fakes_->dialogs.answers = {2};
+        form_->LoadPBEMClick();
+        QCOMPARE(fakes_->files.asked,
+                 (std::vector<std::string>{"open 2 " + (game_ / "saved games").string()}));
+        QVERIFY2(MapActive && BattleRunning, "a cancelled open dialog changes nothing");
     }
 
     // Without pictures or sounds the title is black and the start-up sound is silent.
