@@ -232,7 +232,8 @@ void TMainForm::FormActivate() {
     ElevationDisplayOn = true;
     BackColorIndex = 0;
     // A palette that cannot be read leaves the map's colours black.
-    mapPanel_->Surface().LoadPalette(QFile::decodeName(ProgramPath("sysbmps", "zelpal.bmp").native().c_str()));
+    mapPanel_->Surface().LoadPalette(
+        QFile::decodeName(ProgramPath("sysbmps", "zelpal.bmp").native().c_str()));
     LayoutMainWindow();
     mapPanel_->DrawTitleScreen();
     LoadRecentGamesList();
@@ -254,10 +255,12 @@ void TMainForm::LayoutMainWindow() {
     const int ch = client_->height();
     // The frame of a window as wide as the screen lies off the screen; a maximised one the window
     // manager places itself.
-    if (cw == seams_.display.screenWidth && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
+    if (cw == seams_.display.screenWidth &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) == 0) {
         move(-4, -4);
     }
-    const MainLayout l = ComputeMainLayout(cw, ch, mapPanel_->VertBar().width(), mapPanel_->HorzBar().height());
+    const MainLayout l =
+        ComputeMainLayout(cw, ch, mapPanel_->VertBar().width(), mapPanel_->HorzBar().height());
     // The map buffers are made for the screen: a window larger than it shows no more map.
     const int vw = std::clamp(l.viewWidth, 0, seams_.display.screenWidth);
     const int vh = std::clamp(l.viewHeight, 0, seams_.display.screenHeight);

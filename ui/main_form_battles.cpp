@@ -81,7 +81,8 @@ void TMainForm::SaveGameAsClick() {
 void TMainForm::LoadSvdGameClick() {
     RunCommand([this] {
         if (!AskSaveBattle()) return;
-        const std::string path = Ui().ChooseFileToOpen(FileDialogKind::OpenSavedGame, SavedGamesFolder().string());
+        const std::string path =
+            Ui().ChooseFileToOpen(FileDialogKind::OpenSavedGame, SavedGamesFolder().string());
         if (path.empty()) return;
         repaint();
         LoadGameFile(path, false);
@@ -91,7 +92,8 @@ void TMainForm::LoadSvdGameClick() {
 void TMainForm::LoadPBEMClick() {
     RunCommand([this] {
         if (!AskSaveBattle()) return;
-        const std::string path = Ui().ChooseFileToOpen(FileDialogKind::OpenPbemGame, SavedGamesFolder().string());
+        const std::string path =
+            Ui().ChooseFileToOpen(FileDialogKind::OpenPbemGame, SavedGamesFolder().string());
         if (path.empty()) return;
         repaint();
         LoadPbemGame(path);

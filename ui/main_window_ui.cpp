@@ -31,7 +31,9 @@ void SetPanelText(TMy_Panel* panel, const std::string& text) {
 
 }  // namespace
 
-std::string ScoreText(int32_t margin) { return " Score: " + std::to_string(margin); }
+std::string ScoreText(int32_t margin) {
+    return " Score: " + std::to_string(margin);
+}
 
 std::string TurnClockText(int32_t hour, int32_t minute, int32_t turn) {
     return " June 25 1876 " + std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) +
@@ -48,16 +50,24 @@ SideTurnLines SideTurnPanelLines(int32_t side) {
 MainWindowUi::MainWindowUi(const UiSeams& seams, MapPanel& map, FileDialogs& files)
     : WindowsUi(seams), map_(map), files_(files) {}
 
-ViewState& MainWindowUi::View() { return map_.View(); }
+ViewState& MainWindowUi::View() {
+    return map_.View();
+}
 
 void MainWindowUi::UpdateScrollBars() {
     map_.UpdateScrollBars();
     if (Commands() != nullptr) Commands()->UpdateZoomControls();
 }
 
-void MainWindowUi::RefreshMap() { map_.RefreshMap(); }
-void MainWindowUi::RedrawHex(int32_t hex) { map_.RedrawHex(hex); }
-void MainWindowUi::BlitMapView() { map_.BlitMapView(); }
+void MainWindowUi::RefreshMap() {
+    map_.RefreshMap();
+}
+void MainWindowUi::RedrawHex(int32_t hex) {
+    map_.RedrawHex(hex);
+}
+void MainWindowUi::BlitMapView() {
+    map_.BlitMapView();
+}
 void MainWindowUi::DrawStyledLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style) {
     map_.DrawStyledLine(x1, y1, x2, y2, style);
 }
@@ -82,7 +92,9 @@ void MainWindowUi::ShowTurnClock() {
     SetPanelText(panels_.trnPnl, TurnClockText(ClockHour(), ClockMinute(), Turn));
 }
 
-void MainWindowUi::SetTurnPanelText(const std::string& text) { SetPanelText(panels_.trnPnl, text); }
+void MainWindowUi::SetTurnPanelText(const std::string& text) {
+    SetPanelText(panels_.trnPnl, text);
+}
 
 void MainWindowUi::ShowSideTurnPanel() {
     const int32_t side = SideToMove;
@@ -103,7 +115,9 @@ void MainWindowUi::SetCaption(const std::string& text) {
     if (panels_.mainWindow != nullptr) panels_.mainWindow->setWindowTitle(QString::fromStdString(text));
 }
 
-void MainWindowUi::SetTerrainPanelText(const std::string& text) { SetPanelText(panels_.terPnl, text); }
+void MainWindowUi::SetTerrainPanelText(const std::string& text) {
+    SetPanelText(panels_.terPnl, text);
+}
 
 void MainWindowUi::SetLoadProgress(int32_t percent, bool visible) {
     if (panels_.pBar == nullptr) return;
@@ -139,7 +153,9 @@ void MainWindowUi::RepaintMainWindow() {
 
 // TODO(windows): the turn report window (TTrnRpt) shown modally; until it is built the report is
 // passed over as if its Ok had been pressed.
-int32_t MainWindowUi::ShowTurnReport() { return WindowsUi::ShowTurnReport(); }
+int32_t MainWindowUi::ShowTurnReport() {
+    return WindowsUi::ShowTurnReport();
+}
 
 // TODO(windows): the victory screen (TVictoryScrn) shown modally; until then only its sound plays.
 int32_t MainWindowUi::ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) {

@@ -2,14 +2,14 @@
 // every running event loop ends with the program's exit code 1, instead of the exception unwinding
 // through Qt.
 
+#include "ui/game_application.h"
+
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "ui/game_application.h"
 
 class GameApplicationTest : public QObject {
     Q_OBJECT

@@ -44,7 +44,8 @@ struct BattleMark {
 
 BattleMark MarkBattle() {
     BattleMark mark{Turn, SideToMove, ClockHour(), ClockMinute(), {}};
-    for (int32_t u = 1; u <= UnitCount; ++u) mark.units.push_back({Units[u].hex, Units[u].status, Units[u].men});
+    for (int32_t u = 1; u <= UnitCount; ++u)
+        mark.units.push_back({Units[u].hex, Units[u].status, Units[u].men});
     return mark;
 }
 

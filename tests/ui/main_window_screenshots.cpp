@@ -48,7 +48,8 @@ class MainWindowScreenshots : public QObject {
         SetSeedClock([] { return int64_t{1'700'000'000}; });
 
         MainFormFakes fakes;
-        TMainForm form(fakes.Seams(std::filesystem::path(QFile::encodeName(game).constData()), ReadDisplayInfo()));
+        TMainForm form(
+            fakes.Seams(std::filesystem::path(QFile::encodeName(game).constData()), ReadDisplayInfo()));
         // No window manager maximises it here: it takes the whole screen itself.
         form.setGeometry(QGuiApplication::primaryScreen()->geometry());
         form.show();

@@ -40,7 +40,9 @@ namespace fs = std::filesystem;
 const QString kGameDir = QStringLiteral(VARROWMARK_GAME_DIR);
 const DisplayInfo kLargeDisplay{32, 1920, 1080};
 
-fs::path PathOf(const QString& file) { return fs::path(QFile::encodeName(file).constData()); }
+fs::path PathOf(const QString& file) {
+    return fs::path(QFile::encodeName(file).constData());
+}
 
 // The number of pixels of the image's first `size` that are not black.
 int LitPixels(const QImage& image, QSize size) {
@@ -113,7 +115,8 @@ class MainWindowTest : public QObject {
             {{32, 799, 600}, {"Warning|QTN 2 was designed to run in 800x600"}},
             {{8, 1024, 768}, {"Warning|QTN 2 was designed to run in Windows High Color"}},
             {{15, 640, 480},
-             {"Warning|QTN 2 was designed to run in Windows High Color", "Warning|QTN 2 was designed to run in 800x600"}},
+             {"Warning|QTN 2 was designed to run in Windows High Color",
+              "Warning|QTN 2 was designed to run in 800x600"}},
         };
         for (const Case& c : kCases) {
             form_.reset();
@@ -135,7 +138,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!SymbolSetsLoaded);
         QCOMPARE(form_->windowTitle(), QStringLiteral("Varrowmark 2.0"));
         QCOMPARE(form_->objectName(), QStringLiteral("MainForm"));
-        for (const char* hidden : {"UntPnl", "ScrPnl", "TrnPnl", "PBar"}) QVERIFY2(W(hidden)->isHidden(), hidden);
+        for (const char* hidden : {"UntPnl", "ScrPnl", "TrnPnl", "PBar"})
+            QVERIFY2(W(hidden)->isHidden(), hidden);
         QVERIFY(!form_->FirstActivationDone());
         QVERIFY(fakes_->sound.played.empty());
     }
@@ -149,7 +153,8 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(form_->FirstActivationDone());
         QCOMPARE(fakes_->SoundsPlayed(), (std::vector<std::string>{SoundFileName(10) + "/1"}));
         MapPanel& map = form_->Map();
-        QVERIFY2(LitPixels(map.Surface().ViewImage(), map.Image().size()) > 1000, "the title picture is drawn");
+        QVERIFY2(LitPixels(map.Surface().ViewImage(), map.Image().size()) > 1000,
+                 "the title picture is drawn");
         QVERIFY(!MapActive && !BattleRunning);
         QCOMPARE(HighlightHex, 63000);
         QCOMPARE(ClockHour(), 3);
@@ -172,9 +177,11 @@ class MainWindowTest : public QObject {
             int vw, vh;  // the map image the table gives
         };
         // VW = CW - (16 + 142) - 5, VH = CH - (16 + 55) - 5.
-        const Case kCases[] = {
-            {657, 500, 494, 424}, {800, 560, 637, 484}, {1024, 700, 861, 624}, {1920, 1040, 1757, 964},
-            {450, 470, 287, 394}};
+        const Case kCases[] = {{657, 500, 494, 424},
+                               {800, 560, 637, 484},
+                               {1024, 700, 861, 624},
+                               {1920, 1040, 1757, 964},
+                               {450, 470, 287, 394}};
         Start();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -250,7 +257,8 @@ class MainWindowTest : public QObject {
             int32_t side, points1, points2;
             const char* text;
         };
-        const ScoreCase kScores[] = {{1, 10, 22, " Score: -12"}, {2, 10, 22, " Score: 12"}, {1, 5, 5, " Score: 0"}};
+        const ScoreCase kScores[] = {
+            {1, 10, 22, " Score: -12"}, {2, 10, 22, " Score: 12"}, {1, 5, 5, " Score: 0"}};
         Start();
         QVERIFY(LoadBattle());
         for (const ScoreCase& c : kScores) {
@@ -286,7 +294,8 @@ class MainWindowTest : public QObject {
             fakes_->sound.played.clear();
             form_->WindowUi().ShowSideTurnPanel();
             QCOMPARE(card->StrengthLine(), QString::fromStdString(SideName[static_cast<size_t>(c.side)]));
-            QCOMPARE(card->NameLine(), QString::fromStdString(c.moraleWord + std::to_string(ArmyMorale(c.side))));
+            QCOMPARE(card->NameLine(),
+                     QString::fromStdString(c.moraleWord + std::to_string(ArmyMorale(c.side))));
             QCOMPARE(card->GroupLine(), QStringLiteral(" Turn: 7"));
             QVERIFY2(LitPixels(card->PictureImage(), card->PictureImage().size()) > 20, "the side's emblem");
             QCOMPARE(fakes_->SoundsPlayed(), (std::vector<std::string>{SoundFileName(c.sound) + "/2"}));
@@ -326,7 +335,8 @@ class MainWindowTest : public QObject {
                                      : chosen.empty() ? std::string()
                                                       : file.string()};
             QVERIFY2(form_->AskSaveBattle() == c.goOn, c.what);
-            QCOMPARE(fakes_->dialogs.msgBoxes, (std::vector<std::string>{"Save Battle In Progress?|3 13 0 116"}));
+            QCOMPARE(fakes_->dialogs.msgBoxes,
+                     (std::vector<std::string>{"Save Battle In Progress?|3 13 0 116"}));
             QVERIFY2(fs::exists(file) == c.saved, c.what);
         }
     }
@@ -382,8 +392,10 @@ class MainWindowTest : public QObject {
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         QTimer::singleShot(0, &form_->NewGameWindow(), [this] {
-            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("CmpNone")), Qt::LeftButton);
-            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("StartBtn")), Qt::LeftButton);
+            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("CmpNone")),
+                              Qt::LeftButton);
+            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("StartBtn")),
+                              Qt::LeftButton);
         });
         int waitsSeen = 0;
         bool visibleInWait = false;
@@ -414,8 +426,10 @@ class MainWindowTest : public QObject {
         Start();
         ComputerSide = kComputerNeither;
         QTimer::singleShot(0, &form_->NewGameWindow(), [this] {
-            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("CmpBoth")), Qt::LeftButton);
-            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("XGame")), Qt::LeftButton);
+            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("CmpBoth")),
+                              Qt::LeftButton);
+            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("XGame")),
+                              Qt::LeftButton);
         });
         form_->NewBattleClick();
         QCOMPARE(ComputerSide, kComputerBoth);

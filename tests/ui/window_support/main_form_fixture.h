@@ -36,7 +36,8 @@ struct MainFormFakes {
     // The sound numbers' files played, as "v210.wav/1".
     std::vector<std::string> SoundsPlayed() const {
         std::vector<std::string> out;
-        for (const PlayedSound& s : sound.played) out.push_back(s.file.filename().string() + "/" + std::to_string(s.mode));
+        for (const PlayedSound& s : sound.played)
+            out.push_back(s.file.filename().string() + "/" + std::to_string(s.mode));
         return out;
     }
 };
