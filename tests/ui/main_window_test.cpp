@@ -381,9 +381,15 @@ class MainWindowTest : public QObject {
         Start();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        MapPanel& map = form_->Map();
+        const QImage title = map.Surface().ViewImage().copy();
         form_->close();
         QVERIFY(!form_->isVisible());
         QVERIFY(fakes_->dialogs.msgBoxes.empty());
+        // A closing window draws no title picture any more.
+        map.SetViewSize(200, 150);
+        form_->LayoutMainWindow();
+        QVERIFY(map.Surface().ViewImage() == title);
     }
 
     // Inside a wait no command starts, and a close asked for then is acted on when the command returns.
