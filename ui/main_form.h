@@ -63,8 +63,13 @@ class TMainForm : public QMainWindow {
     void LoadSvdGameClick();
     void LoadPBEMClick();
     void Exit1Click();
-    // MapA1Click .. MapE1Click: the recent game of slot 1 .. 5.
+    // The recent game of slot 1 .. 5; MapA1Click .. MapE1Click for the File menu's items.
     void LoadRecentGameClick(int32_t slot);
+    void MapA1Click() { LoadRecentGameClick(1); }
+    void MapB1Click() { LoadRecentGameClick(2); }
+    void MapC1Click() { LoadRecentGameClick(3); }
+    void MapD1Click() { LoadRecentGameClick(4); }
+    void MapE1Click() { LoadRecentGameClick(5); }
 
     // True to go on with a command that replaces the battle on show: no battle runs, the player chose
     // No, or the battle was saved. False keeps the battle (Cancel, or a save that did not happen).

@@ -2,6 +2,7 @@
 // sizes, the smallest size, the battle display switched on and off, the score, clock and side panel,
 // and the File menu's questions, closes and loads.
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -25,6 +26,7 @@
 #include "model/sounds.h"
 #include "model/unit_queries.h"
 #include "platform/sound_service.h"
+#include "platform/waiter.h"
 #include "rules/battle_display.h"
 #include "rules/battle_end.h"
 #include "ui/main_window_ui.h"
@@ -428,6 +430,60 @@ class MainWindowTest : public QObject {
         QVERIFY(!form_->isVisible());
     }
 
+    // The same on the real clock, with the close coming as an event delivered inside the wait, and the
+    // window repainted there.
+    void aCloseEventInsideARealWaitFollowsTheCommandAndTheWindowRepaints() {
+        struct ClosingWaiter : MonotonicWaiter {
+            QWidget* window = nullptr;
+            int waits = 0;
+            bool inWait = false;
+            void Wait(int32_t ms) override {
+                if (waits++ == 0) QCoreApplication::postEvent(window, new QCloseEvent);
+                // A part of the window that nothing repaints at once.
+                window->findChild<QWidget*>(QStringLiteral("SB_Pnl"))->update();
+                inWait = true;
+                MonotonicWaiter::Wait(std::clamp(ms, 1, 5));
+                inWait = false;
+            }
+        } waiter;
+        struct PaintWatch : QObject {
+            ClosingWaiter* waiter = nullptr;
+            int paintsInWait = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint && waiter->inWait) ++paintsInWait;
+                return false;
+            }
+        } watch;
+        watch.waiter = &waiter;
+
+        form_.reset();
+        fakes_ = std::make_unique<MainFormFakes>();
+        MainFormSeams seams = fakes_->Seams(game_, kLargeDisplay);
+        seams.waiter = &waiter;
+        form_ = std::make_unique<TMainForm>(seams);
+        waiter.window = form_.get();
+        form_->resize(1024, 740);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->FormActivate();
+        W("SB_Pnl")->installEventFilter(&watch);
+        QTimer::singleShot(0, &form_->NewGameWindow(), [this] {
+            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("CmpNone")),
+                              Qt::LeftButton);
+            QTest::mouseClick(form_->NewGameWindow().findChild<QWidget*>(QStringLiteral("StartBtn")),
+                              Qt::LeftButton);
+        });
+        fakes_->dialogs.answers = {2};
+        form_->NewBattleClick();
+        QVERIFY(waiter.waits > 0);
+        QVERIFY(watch.paintsInWait > 0);
+        QCOMPARE(fakes_->dialogs.msgBoxes, (std::vector<std::string>{"Save Battle In Progress?|3 13 0 116"}));
+        QVERIFY(form_->Closing());
+        QVERIFY(!form_->isVisible());
+        W("SB_Pnl")->removeEventFilter(&watch);
+        form_.reset();
+    }
+
     void theSetUpWindowsCancelKeepsTheComputerSideChosen() {
         Start();
         ComputerSide = kComputerNeither;
@@ -502,13 +558,13 @@ class MainWindowTest : public QObject {
         Turn = turn + 5;
 
         fakes_->dialogs.answers = {3};
-        form_->LoadRecentGameClick(1);
+        form_->MapA1Click();
         QCOMPARE(Turn, turn + 5);
         fakes_->dialogs.answers = {2};
-        form_->LoadRecentGameClick(1);
+        form_->MapA1Click();
         QCOMPARE(Turn, turn);
         QCOMPARE(fakes_->dialogs.msgBoxes.size(), size_t{2});
-        form_->LoadRecentGameClick(4);  // an empty slot
+        form_->MapD1Click();  // an empty slot
         QCOMPARE(fakes_->dialogs.msgBoxes.size(), size_t{2});
 
         fakes_->files.asked.clear();
