@@ -68,6 +68,10 @@ class MainWindowScreenshots : public QObject {
         form.NewBattleClick();
         QVERIFY(setUpShot);
         QVERIFY(MapActive && BattleRunning);
+        // The panels the battle's menus show, as they will look when the commands show them.
+        for (const char* panel : {"UntPnl", "ScrPnl", "TrnPnl"}) {
+            form.findChild<QWidget*>(QString::fromLatin1(panel))->show();
+        }
         for (int32_t zoom = 2; zoom >= 0; --zoom) {
             Ui().SetZoomLevel(zoom);
             QVERIFY(GrabScreen(QStringLiteral("3-battle-zoom%1").arg(zoom)));
