@@ -340,6 +340,11 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormClose() {
     closing_ = true;
     mapPanel_->SetClosing(true);
+    // The map buffers go with the map panel; the hex array and the symbol sheets are freed here.
+    Hexes.clear();
+    Hexes.shrink_to_fit();
+    HexCount = 0;
+    NoteHexArrayChanged();
     sheets_.Clear();
     MapActive = false;
 }

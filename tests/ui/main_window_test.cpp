@@ -23,6 +23,7 @@
 #include "mapview/map_panel.h"
 #include "mapview/qt_map_surface.h"
 #include "model/battle_state.h"
+#include "model/hexes.h"
 #include "model/sounds.h"
 #include "model/unit_queries.h"
 #include "platform/sound_service.h"
@@ -377,6 +378,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(fakes_->dialogs.msgBoxes.size(), size_t{6});
         QVERIFY(!form_->isVisible());
         QVERIFY(form_->Closing());
+        // What the program made is freed, without a file written.
+        QVERIFY(!MapActive);
+        QVERIFY(Hexes.empty());
+        QVERIFY(form_->SymbolSheets().Sheet(SymbolSheetKind::Unit, 2).isNull());
+        QVERIFY(fakes_->files.asked.empty());
     }
 
     void withoutABattleTheWindowClosesWithoutAQuestion() {
