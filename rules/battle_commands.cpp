@@ -24,6 +24,8 @@ bool StartNewBattle(const std::filesystem::path& scenarioPath) {
 
 bool LoadPbemGame(const std::filesystem::path& path) {
     if (!LoadGameFile(path, true)) return false;
+    // A file of a battle that had ended is shown as it ended; there is no segment to play.
+    if (BattleHasEnded()) return true;
     DialogParam = 1;
     Ui().ShowTurnReport();
     Ui().RepaintMainWindow();

@@ -64,6 +64,10 @@ class WindowsUi : public GameUi {
     int32_t ShowTurnReport() override;
     int32_t ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) override;
 
+  protected:
+    // The attached commands; null before they are attached.
+    MainCommands* Commands() const { return commands_; }
+
   private:
     QPointer<TTrnRpt> turnReport_;
     QPointer<TVictoryScrn> victoryScreen_;

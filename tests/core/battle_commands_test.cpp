@@ -252,3 +252,15 @@ TEST_F(TurnReportCommandTest, CancelGameEndsTheBattleDisplay) {
 }
 
 }  // namespace
+
+// A new battle whose scenario cannot be loaded returns to the title picture with no battle running, so
+// that the battle shown before is neither asked about nor run on.
+TEST_F(SavedGameTest, ANewBattleThatFailsLeavesNoBattleRunning) {
+    ASSERT_TRUE(MapActive && BattleRunning);
+    ui->Clear();
+    EXPECT_FALSE(StartNewBattle(folder / "scenarios" / "missing.k7s"));
+    EXPECT_FALSE(MapActive);
+    EXPECT_FALSE(BattleRunning);
+    EXPECT_TRUE(ui->Called("ShowBattleDisplay 0"));
+    EXPECT_TRUE(ui->Called("SetLoadProgress 0 0"));
+}
