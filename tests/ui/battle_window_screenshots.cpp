@@ -213,6 +213,9 @@ class BattleWindowScreenshots : public QObject {
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         QTRY_VERIFY(form_->FirstActivationDone());
+        // Shown without a window manager, the first placement leaves room for a frame there is none of.
+        form_->setGeometry(QGuiApplication::primaryScreen()->geometry());
+        QTRY_COMPARE(form_->geometry(), QGuiApplication::primaryScreen()->geometry());
         // The computer plays the Sioux, the player the cavalry.
         QTimer::singleShot(300, &form_->NewGameWindow(), [this] {
             TNewGame& setUp = form_->NewGameWindow();
