@@ -298,6 +298,12 @@ class BattleWindowScreenshots : public QObject {
                                      [this] { TBattleReport(form_.get()).ShowModal(); }));
         VERIFY_MODAL_SHOT(
             ShootModal(QStringLiteral("8-turn-report"), [this] { TTrnRpt(form_.get()).ShowReport(0); }));
+        // While the computer plays both sides the report offers Cancel Game.
+        const int32_t players = ComputerSide;
+        ComputerSide = kComputerBoth;
+        VERIFY_MODAL_SHOT(ShootModal(QStringLiteral("8-turn-report-computer-both"),
+                                     [this] { TTrnRpt(form_.get()).ShowReport(0); }));
+        ComputerSide = players;
         for (int32_t side : {1, 2}) {
             VERIFY_MODAL_SHOT(ShootModal(QStringLiteral("8-order-of-battle-%1").arg(side),
                                          [this, side] { TFactionOB(form_.get()).ShowForSide(side); }));
