@@ -240,7 +240,8 @@ class BattleWindowScreenshots : public QObject {
         QCOMPARE(SelectedUnit, unit);
         QVERIFY(form_->findChild<QWidget*>(QStringLiteral("UntInfPnl"))->isVisible());
         QVERIFY(GrabScreen(QStringLiteral("4-unit-selected")));
-        QVERIFY2(ControlsOutside(*form_).isEmpty(), qPrintable(ControlsOutside(*form_).join(QLatin1String("; "))));
+        QVERIFY2(ControlsOutside(*form_).isEmpty(),
+                 qPrintable(ControlsOutside(*form_).join(QLatin1String("; "))));
     }
 
     // An enemy is brought within reach of a unit: the fire mode marks it, and the pointer on it shows
