@@ -86,6 +86,19 @@ void MakeBlack(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// The menu bar takes the window's black; its titles are drawn white on it so they can be read.
+void MakeMenuBarReadable(QMenuBar* bar) {
+    QPalette palette = bar->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, Qt::black);
+        palette.setColor(group, QPalette::WindowText, Qt::white);
+        palette.setColor(group, QPalette::ButtonText, Qt::white);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 120, 110));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 120, 110));
+    bar->setPalette(palette);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(const MainFormSeams& seams, QWidget* parent) : QMainWindow(parent), seams_(seams) {
@@ -169,6 +182,7 @@ void TMainForm::BuildControls() {
     pBar_->hide();
 
     ConnectCommands();
+    MakeMenuBarReadable(menuBar());
     AttachInfoPanels({terPnl_, untPnl_, eneLbl_, untInfPnl_, infoBar_});
     mapMouse_ = new MapMouse(*mapPanel_, this);
 }

@@ -1,5 +1,6 @@
 #include "ui/unit_card_panel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +24,22 @@ QLabel* MakeLine(QWidget* parent, const char* name, int top, const QFont& font) 
     line->setFont(font);
     line->setStyleSheet("color: white; background: transparent;");
     return line;
+}
+
+// The line's text in its font, made smaller as far as it must (down to 7 pixels) for a long name to fit
+// the card's width instead of being cut at both ends.
+void SetFittedText(QLabel* line, int pixels, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    QFont font = line->font();
+    const int room = line->width() - 2;
+    int size = pixels;
+    for (; size > 7; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(shown) <= room) break;
+    }
+    font.setPixelSize(size);
+    line->setFont(font);
+    line->setText(shown);
 }
 
 }  // namespace
@@ -62,9 +79,21 @@ void UnitCardPanel::SetPicture(const QImage& picture) {
     image_->repaint();
 }
 
-void UnitCardPanel::SetStrengthLine(const std::string& text) { strength_->setText(QString::fromStdString(text)); }
-void UnitCardPanel::SetNameLine(const std::string& text) { name_->setText(QString::fromStdString(text)); }
-void UnitCardPanel::SetGroupLine(const std::string& text) { group_->setText(QString::fromStdString(text)); }
-QString UnitCardPanel::StrengthLine() const { return strength_->text(); }
-QString UnitCardPanel::NameLine() const { return name_->text(); }
-QString UnitCardPanel::GroupLine() const { return group_->text(); }
+void UnitCardPanel::SetStrengthLine(const std::string& text) {
+    SetFittedText(strength_, kLineHeight - 1, text);
+}
+void UnitCardPanel::SetNameLine(const std::string& text) {
+    SetFittedText(name_, kLineHeight - 1, text);
+}
+void UnitCardPanel::SetGroupLine(const std::string& text) {
+    SetFittedText(group_, kLineHeight - 1, text);
+}
+QString UnitCardPanel::StrengthLine() const {
+    return strength_->text();
+}
+QString UnitCardPanel::NameLine() const {
+    return name_->text();
+}
+QString UnitCardPanel::GroupLine() const {
+    return group_->text();
+}

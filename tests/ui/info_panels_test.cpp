@@ -4,6 +4,7 @@
 
 #include "ui/info_panels.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -403,6 +404,32 @@ class InfoPanelsTest : public QObject {
             dialogs_.msgBoxes.clear();
             Ui().AnnounceLeaderFallen(c.unit, c.portrait);
             QCOMPARE(dialogs_.msgBoxes, std::vector<std::string>{c.box});
+        }
+    }
+
+    // The card's lines are as wide as the card: a long name is drawn smaller to fit, a short one keeps
+    // the card's size.
+    void aLongNameFitsTheCardsWidth() {
+        struct Case {
+            const char* line;
+            void (UnitCardPanel::*set)(const std::string&);
+            std::string text;
+            bool smaller;
+        };
+        const Case kCases[] = {
+            {"UNam", &UnitCardPanel::SetNameLine, "Regimental Headquarters", true},
+            {"UNam", &UnitCardPanel::SetNameLine, "Dravik", false},
+            {"GNam", &UnitCardPanel::SetGroupLine, "Scouting Battalion Staff", true},
+            {"CFMLbl", &UnitCardPanel::SetStrengthLine, "[3-2-10]", false},
+        };
+        for (const Case& c : kCases) {
+            (card_->*c.set)(c.text);
+            auto* line = card_->findChild<QLabel*>(QString::fromLatin1(c.line));
+            QVERIFY(line != nullptr);
+            QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(line->text()) <= line->width(),
+                     qPrintable(line->text()));
+            QVERIFY2((line->font().pixelSize() < 11) == c.smaller, qPrintable(line->text()));
+            QCOMPARE(line->text(), QString::fromStdString(c.text));
         }
     }
 };

@@ -55,6 +55,9 @@ class MainWindowScreenshots : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(form.FirstActivationDone());
+        // Shown without a window manager, the first placement leaves room for a frame there is none of.
+        form.setGeometry(QGuiApplication::primaryScreen()->geometry());
+        QTRY_COMPARE(form.geometry(), QGuiApplication::primaryScreen()->geometry());
         QVERIFY(GrabScreen(QStringLiteral("1-title")));
 
         bool setUpShot = false;

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -598,6 +599,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(LitPixels(map.Surface().ViewImage(), map.Image().size()), 0);
         QVERIFY(sound.CurrentSound().empty());
         form_.reset();
+    }
+
+    // The menu bar on the black window: its titles differ from its background, so a player can read them.
+    void theMenuBarsTitlesStandOutFromItsBackground() {
+        TMainForm& form = Start();
+        QMenuBar* bar = form.menuBar();
+        const QImage shown = bar->grab().toImage();
+        const QColor background = shown.pixelColor(shown.width() - 2, shown.height() / 2);
+        int32_t lit = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                lit += std::abs(c.lightness() - background.lightness()) > 100 ? 1 : 0;
+            }
+        }
+        QVERIFY2(lit > 200, qPrintable(QStringLiteral("%1 pixels of title text").arg(lit)));
     }
 };
 
