@@ -1,5 +1,6 @@
 #include "ui/info_panels.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -14,6 +15,7 @@
 #include "platform/qt_symbol_bitmaps.h"
 #include "ui/info_texts.h"
 #include "ui/picture_panel.h"
+#include "ui/ui_style.h"
 #include "ui/unit_card_panel.h"
 
 namespace {
@@ -58,10 +60,24 @@ void WriteUnitPanel(const std::string& text) {
     }
 }
 
+constexpr int kTargetLinePixels = 11;
+constexpr int kSmallestTargetLinePixels = 7;
+
 void ShowTargetLine(const std::string& text) {
     QLabel* label = Attached().eneLbl;
     if (label == nullptr) return;
     label->setText(QString::fromStdString(text));
+    // A line longer than its room (the main window leaves it the strip before the middle scroll
+    // button) is drawn smaller rather than over the button or cut.
+    QFont font = ArialFont(kTargetLinePixels);
+    for (int pixels = kTargetLinePixels;; --pixels) {
+        font.setPixelSize(pixels);
+        if (pixels <= kSmallestTargetLinePixels ||
+            QFontMetrics(font).horizontalAdvance(label->text()) + 2 * label->margin() <= label->maximumWidth()) {
+            break;
+        }
+    }
+    label->setFont(font);
     label->adjustSize();
     label->show();
     label->repaint();

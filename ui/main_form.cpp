@@ -316,8 +316,9 @@ void TMainForm::LayoutMainWindow() {
     mapPanel_->setGeometry(0, 0, l.mapPanelWidth, l.mapPanelHeight);
     scrPnl_->move(l.scrPnlLeft, kTopPanelTop);
     trnPnl_->move(l.trnPnlLeft, kTopPanelTop);
-    eneLbl_->setGeometry(kTargetLineLeft, l.eneLblTop, std::max(0, l.tmScrollLeft - kTargetLineLeft - 2),
-                         kTargetLineHeight);
+    const int targetLineRoom = std::max(0, l.tmScrollLeft - kTargetLineLeft - 2);
+    eneLbl_->setMaximumWidth(targetLineRoom);
+    eneLbl_->setGeometry(kTargetLineLeft, l.eneLblTop, targetLineRoom, kTargetLineHeight);
 
     infoBar_->setGeometry(2, ch - kInfoBarHeight, l.infoBarWidth, kInfoBarHeight);
     untPnl_->setGeometry(l.linePanelLeft, untPnl_->y(), l.linePanelWidth, untPnl_->height());

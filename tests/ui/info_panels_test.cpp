@@ -409,6 +409,21 @@ class InfoPanelsTest : public QObject {
 
     // The card's lines are as wide as the card: a long name is drawn smaller to fit, a short one keeps
     // the card's size.
+    void aLongTargetLineIsDrawnSmallerWithinItsRoom() {
+        struct Case {
+            int room;
+            bool smaller;
+        };
+        for (const Case c : {Case{2000, false}, Case{420, true}}) {
+            eneLbl_->setMaximumWidth(c.room);
+            ShowTargetInfo(Units[kFarBand].hex);
+            QVERIFY2(eneLbl_->width() <= c.room, qPrintable(QString::number(eneLbl_->width())));
+            QVERIFY(QFontMetrics(eneLbl_->font()).horizontalAdvance(eneLbl_->text()) <= eneLbl_->width());
+            QCOMPARE(eneLbl_->font().pixelSize() < 11, c.smaller);
+        }
+        eneLbl_->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+
     void aLongNameFitsTheCardsWidth() {
         struct Case {
             const char* line;
