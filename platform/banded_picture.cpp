@@ -1,5 +1,7 @@
 #include "platform/banded_picture.h"
 
+#include <algorithm>
+
 namespace {
 
 // Rows per band: a band of a buffer for the widest screens and its rows of the image take a fraction
@@ -54,6 +56,7 @@ void BandedPicture::Queue(const Drawing& drawing) {
     d.bounds = d.bounds.intersected(d.clip);
     if (d.bounds.isEmpty()) return;
     queue_.push_back(d);
+    queuedRows_.emplace_back(d.bounds.top(), d.bounds.bottom());
     if (queue_.size() >= kMaxQueued) Flush();
 }
 
@@ -90,7 +93,15 @@ void BandedPicture::Flush() {
 void BandedPicture::Carry(QImage* target, const QRect& from) {
     partRect_ = QRect();
     QRect rows;
-    for (const Drawing& d : queue_) rows |= d.bounds;
+    if (!queuedRows_.empty()) {
+        int top = queuedRows_.front().first;
+        int bottom = queuedRows_.front().second;
+        for (const auto& [first, last] : queuedRows_) {
+            top = std::min(top, first);
+            bottom = std::max(bottom, last);
+        }
+        rows = QRect(0, top, 1, bottom - top + 1);
+    }
     if (moving_) rows |= QRect(moveTo_, moveFrom_.size()).intersected(image_.rect());
     if (target != nullptr) rows |= QRect(0, from.y(), 1, from.height());
     rows = rows.intersected(image_.rect());
@@ -106,6 +117,7 @@ void BandedPicture::Carry(QImage* target, const QRect& from) {
         }
     }
     queue_.clear();
+    queuedRows_.clear();
     moving_ = false;
 }
 
@@ -119,11 +131,10 @@ void BandedPicture::CarryBand(const QRect& band, QImage* target, const QRect& fr
                        QPoint(moveTo_.x(), written.top()));
         }
     }
-    // Every band looks at every drawing: a test of rows, kept inline.
     const int top = band.top();
     const int bottom = band.bottom();
-    for (const Drawing& d : queue_) {
-        if (d.bounds.top() <= bottom && d.bounds.bottom() >= top) Draw(d, band);
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        if (queuedRows_[i].first <= bottom && queuedRows_[i].second >= top) Draw(queue_[i], band);
     }
     if (target != nullptr) {
         const QRect shown = QRect(0, from.y(), 1, from.height()).intersected(band);

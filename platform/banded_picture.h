@@ -74,6 +74,8 @@ class BandedPicture {
     QImage image_;
     QRect clip_;
     std::vector<Drawing> queue_;
+    // The first and last row of each queued drawing: what every band looks through, kept small.
+    std::vector<std::pair<int, int>> queuedRows_;
     // A copy within the picture is done before the queued drawings, and only with nothing queued
     // before it: a band's copy may read rows of other bands, which must still hold what they held.
     bool moving_ = false;
