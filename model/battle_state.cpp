@@ -74,4 +74,5 @@ void SetStartupState() {
     BattalionOrderRunning = false;
     ReactionFireRunning = false;
     MoveRunning = false;
+    PbemSavePending = false;
 }

@@ -69,6 +69,10 @@ inline bool BattalionOrderRunning = false;
 inline bool ReactionFireRunning = false;
 inline bool MoveRunning = false;
 
+// A play-by-e-mail battle whose segment has ended but whose file could not be written: the battle
+// waits there, and ending the segment again only tries the save again.
+inline bool PbemSavePending = false;
+
 // --- Game options (set-up window) --------------------------------------------------------------
 inline constexpr int32_t kComputerSide1 = 1;
 inline constexpr int32_t kComputerSide2 = 2;

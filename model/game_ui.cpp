@@ -156,6 +156,7 @@ void GameUi::AnimateFire(int32_t firer, int32_t result, int32_t targetHex) {
     }
 }
 void GameUi::SetCursor(CursorKind) {}
+void GameUi::RepaintMainWindow() {}
 
 void GameUi::AnnounceLeaderFallen(int32_t unit, int32_t portrait) {
     ShowMsgBox(LeaderFallenText(unit), 1, LeaderFallenSound(unit), kLeaderFallenTimeoutMs, portrait);

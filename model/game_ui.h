@@ -94,6 +94,9 @@ public:
     // and draws no line. The windows give the primitives; the sequence is this one.
     virtual void AnimateFire(int32_t firer, int32_t result, int32_t targetHex);
     virtual void SetCursor(CursorKind cursor);
+    // Repaints the main window at once (its panels and the map image), as the segment steps do
+    // before they run on without giving the windows a turn.
+    virtual void RepaintMainWindow();
 
     // --- Panels of the main window ------------------------------------------------------------
     // The message box "<name> Has Fallen!" with the leader's portrait and sound (model/combat_display.h).

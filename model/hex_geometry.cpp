@@ -9,7 +9,8 @@
 namespace {
 
 // The hex-number offset of the neighbour in `direction` (any number other than 1 .. 5 is west).
-int32_t NeighbourOffset(int32_t direction, bool oddRow) {
+// Always inline: every neighbour query of the computer's choosers goes through it.
+[[gnu::always_inline]] inline int32_t NeighbourOffset(int32_t direction, bool oddRow) {
     const int32_t w = MapWidth;
     switch (direction) {
         case 1: return oddRow ? -w : -w - 1;
@@ -23,17 +24,6 @@ int32_t NeighbourOffset(int32_t direction, bool oddRow) {
 
 }  // namespace
 
-RowCol HexToRowCol(int32_t hex) {
-    if (MapWidth <= 0) return {0, 0};
-    if (IsMapHex(hex)) {
-        const HexPlace p = PlaceOfHex(hex);
-        return {p.row, p.col};
-    }
-    const auto h = static_cast<uint32_t>(hex);
-    const auto w = static_cast<uint32_t>(MapWidth);
-    return {static_cast<int32_t>(h / w), static_cast<int32_t>(h % w)};
-}
-
 int32_t NeighbourHex(int32_t direction, int32_t hex) {
     if (!IsMapHex(hex)) return -1;
     const int32_t n = hex + NeighbourOffset(direction, (PlaceOfHex(hex).row & 1) != 0);
@@ -42,9 +32,13 @@ int32_t NeighbourHex(int32_t direction, int32_t hex) {
 
 NeighbourList ListNeighbours(int32_t hex) {
     NeighbourList list;
+    list.fill(NoHex);
+    if (!IsMapHex(hex)) return list;
+    // NeighbourHex for each direction, with the row's parity looked up once.
+    const bool oddRow = (PlaceOfHex(hex).row & 1) != 0;
     for (int32_t d = 1; d <= 6; ++d) {
-        const int32_t n = NeighbourHex(d, hex);
-        list[d - 1] = n < 0 ? NoHex : n;
+        const int32_t n = hex + NeighbourOffset(d, oddRow);
+        if (IsMapHex(n)) list[d - 1] = n;
     }
     return list;
 }
@@ -165,6 +159,12 @@ int32_t TraceHexLine(int32_t a, int32_t b, HexLine& line) {
     return steps - 1;
 }
 
+int32_t HexLineSteps(int32_t a, int32_t b) {
+    if (!IsMapHex(a) || !IsMapHex(b)) return kFarDistance;
+    if (a == b || NeighbourDirection(a, b) != 0) return 0;
+    return HexesBetween(a, b);
+}
+
 int32_t HexRange(int32_t a, int32_t b) {
     if (!IsMapHex(a) || !IsMapHex(b)) return kFarDistance;
     if (a == b) return 0;
@@ -172,10 +172,6 @@ int32_t HexRange(int32_t a, int32_t b) {
     const HexPlace pa = PlaceOfHex(a);
     const HexPlace pb = PlaceOfHex(b);
     return WalkSteps({pa.row, pa.col}, {pb.row, pb.col}) - 1;
-}
-
-bool IsUnitOnMap(int32_t unit) {
-    return IsUnitNumber(unit) && IsLiving(Units[unit]) && IsMapHex(Units[unit].hex);
 }
 
 int32_t UnitRange(int32_t u, int32_t v) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "model/hexes.h"
+#include "model/map_shape.h"
+#include "model/units.h"
 
 // The distance of a walk or range that has an end off the map: farther than any range the rules test.
 inline constexpr int32_t kFarDistance = 9999;
@@ -18,7 +20,17 @@ struct RowCol {
     int32_t col;
 };
 
-RowCol HexToRowCol(int32_t hex);
+// Inline with the row table: the line of sight and the fire line ask it for every pair of units.
+inline RowCol HexToRowCol(int32_t hex) {
+    if (MapWidth <= 0) return {0, 0};
+    if (IsMapHex(hex)) {
+        const HexPlace p = PlaceOfHex(hex);
+        return {p.row, p.col};
+    }
+    const auto h = static_cast<uint32_t>(hex);
+    const auto w = static_cast<uint32_t>(MapWidth);
+    return {static_cast<int32_t>(h / w), static_cast<int32_t>(h % w)};
+}
 
 // The neighbour of `hex` in `direction` (any number other than 1 .. 5 is west), or -1 when that
 // number is not a hex of the map. The column is not tested: west of column 0 is the last hex of the
@@ -46,6 +58,9 @@ struct HexLine {
 // line is empty and the result 0; with an end off the map the line is empty and the result kFarDistance.
 int32_t TraceHexLine(int32_t a, int32_t b, HexLine& line);
 
+// What TraceHexLine returns, without walking the line: for a test of range before the walk.
+int32_t HexLineSteps(int32_t a, int32_t b);
+
 // 0 for the same hex, 1 for adjacent hexes, else HexesBetween.
 int32_t HexRange(int32_t a, int32_t b);
 
@@ -53,5 +68,8 @@ int32_t HexRange(int32_t a, int32_t b);
 // living on the map.
 int32_t UnitRange(int32_t u, int32_t v);
 
-// True when the unit exists, is living and stands on a hex of the map.
-bool IsUnitOnMap(int32_t unit);
+// True when the unit exists, is living and stands on a hex of the map. Inline: asked for every pair
+// of units.
+inline bool IsUnitOnMap(int32_t unit) {
+    return IsUnitNumber(unit) && IsLiving(Units[unit]) && IsMapHex(Units[unit].hex);
+}

@@ -16,12 +16,10 @@ int32_t Width = 0;
 int32_t Height = 0;
 int32_t Count = 0;
 
-}  // namespace
-
-const HexTerrainFacts* MapTerrainFacts() {
+void Follow() {
     if (Known && Generation == HexArrayGeneration && Width == MapWidth && Height == MapHeight &&
         Count == HexCount) {
-        return Facts.data();
+        return;
     }
     Known = true;
     Generation = HexArrayGeneration;
@@ -36,5 +34,11 @@ const HexTerrainFacts* MapTerrainFacts() {
         f.ground = static_cast<uint8_t>(HexMoveCost(hex));
         f.oddRow = static_cast<uint8_t>(PlaceOfHex(hex).row & 1);
     }
+}
+
+}  // namespace
+
+const HexTerrainFacts* MapTerrainFacts() {
+    Follow();
     return Facts.data();
 }

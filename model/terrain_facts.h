@@ -1,6 +1,7 @@
 #pragma once
 // What the terrain of each hex means for a move, in one compact table for the move range: the ground
-// cost (HexMoveCost), the elevation (HexElevation) and the parity of the row. The table is worked out
+// cost (HexMoveCost), the elevation (HexElevation) and the parity of the row; and the list of the
+// ford hexes (IsFordHex), which the computer's pursuit looks for on every move. The table is worked out
 // on first use after the hex array has changed (HexArrayGeneration) or the map size has; terrain
 // written into a map in use must be followed by NoteHexArrayChanged. Debug builds hold every fact the
 // range reads against the terrain itself.

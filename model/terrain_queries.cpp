@@ -1,33 +1,28 @@
 #include "model/terrain_queries.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/hex_geometry.h"
 #include "model/hexes.h"
+#include "model/terrain_facts.h"
 #include "model/units.h"
 
 namespace {
 
 using terrain_detail::TopCountingLayer;
 
-bool LayerIsNamed(int32_t hex, int32_t layer, const char* name) {
+// The name and its terminator compared as N bytes: the same answer as strncmp over the name's room,
+// without a library call per hex (the choosers ask it of every hex of the map).
+template <size_t N>
+bool LayerIsNamed(int32_t hex, int32_t layer, const char (&name)[N]) {
+    static_assert(N <= kTerrainNameRoom);
     if (!IsMapHex(hex)) return false;
     const TerrainType* t = TerrainOfSymbol(Hexes[hex].layers[layer]);
-    return t != nullptr && std::strncmp(t->name, name, kTerrainNameRoom) == 0;
+    return t != nullptr && std::memcmp(t->name, name, N) == 0;
 }
 
 }  // namespace
-
-int32_t HexHeight(int32_t hex) {
-    if (!IsMapHex(hex)) return 1;
-    const HexRecord& h = Hexes[hex];
-    int32_t cover = 0;
-    for (int32_t layer = 1; layer < kLayerCount; ++layer) {
-        const TerrainType* t = TerrainOfSymbol(h.layers[layer]);
-        if (t != nullptr && t->moveCost != 0 && t->height > cover) cover = t->height;
-    }
-    return HexElevation(hex) + cover + (h.feature != 0 ? 1 : 0);
-}
 
 int32_t TopTerrainType(int32_t hex) {
     if (!IsMapHex(hex)) return NoHex;

@@ -34,8 +34,18 @@ inline int32_t HexElevation(int32_t hex) {
 }
 
 // Elevation + the greatest height among the counting layers 1 .. 6 (0 when none or all below 0)
-// + 1 when the hex holds a camp or horse herd. Used by line of sight.
-int32_t HexHeight(int32_t hex);
+// + 1 when the hex holds a camp or horse herd. Used by line of sight; inline, as it is asked of every
+// hex of every line looked along.
+inline int32_t HexHeight(int32_t hex) {
+    if (!IsMapHex(hex)) return 1;
+    const HexRecord& h = Hexes[static_cast<size_t>(hex)];
+    int32_t cover = 0;
+    for (int32_t layer = 1; layer < kLayerCount; ++layer) {
+        const TerrainType* t = TerrainOfSymbol(h.layers[layer]);
+        if (t != nullptr && t->moveCost != 0 && t->height > cover) cover = t->height;
+    }
+    return HexElevation(hex) + cover + (h.feature != 0 ? 1 : 0);
+}
 
 // 0 .. 12: 0 on the border rows and columns, 0 for impassable (13 or more) or no counting layer,
 // else the moveCost of the topmost counting layer.

@@ -1,6 +1,7 @@
 #include "model/visibility.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/battle_state.h"
 #include "model/features.h"
@@ -41,9 +42,12 @@ bool CanSeeUnit(int32_t observer, int32_t target) {
     if (line.count == 0) return true;
     const int32_t eo = HexElevation(ho);
     const int32_t et = HexElevation(ht);
+    // Each hex's height is looked up once; the tests below read it up to three times.
+    std::array<int32_t, kHexCapacity> heights;
+    for (int32_t i = 0; i < line.count; ++i) heights[i] = HexHeight(line.hexes[i]);
 
     for (int32_t i = 0; i + 1 < line.count; ++i) {
-        const int32_t h = HexHeight(line.hexes[i]);
+        const int32_t h = heights[i];
         if (h > eo && h > et) return false;
     }
     if (eo < et) {
@@ -51,7 +55,7 @@ bool CanSeeUnit(int32_t observer, int32_t target) {
         // the latest.
         int32_t rise = ht;
         for (int32_t i = 0; i < line.count; ++i) {
-            if (HexHeight(line.hexes[i]) > eo) {
+            if (heights[i] > eo) {
                 rise = line.hexes[i];
                 break;
             }
@@ -61,15 +65,16 @@ bool CanSeeUnit(int32_t observer, int32_t target) {
         // The drop must begin no nearer the target than the observer.
         int32_t drop = ht;
         for (int32_t i = 0; i < line.count; ++i) {
-            if (HexHeight(line.hexes[i]) < eo) {
+            if (heights[i] < eo) {
                 drop = line.hexes[i];
                 break;
             }
         }
         if (HexesBetween(ht, drop) < HexesBetween(ho, drop)) return false;
     }
-    if (IsCovered(ho) && IsCovered(line.hexes[0])) return false;
-    if (IsCovered(ht) && line.count >= 2 && IsCovered(line.hexes[line.count - 2])) return false;
+    if (IsCovered(ho) && heights[0] > HexElevation(line.hexes[0])) return false;
+    if (IsCovered(ht) && line.count >= 2 && heights[line.count - 2] > HexElevation(line.hexes[line.count - 2]))
+        return false;
     return true;
 }
 

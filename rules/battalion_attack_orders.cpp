@@ -12,6 +12,7 @@
 #include "rules/close_combat_choice.h"
 #include "rules/combat_strength.h"
 #include "rules/movement.h"
+#include "rules/move_range_search.h"
 #include "rules/movement_range.h"
 #include "rules/selection.h"
 
@@ -69,9 +70,10 @@ AttackPosition FindAttackPosition(int32_t unit) {
     const UnitRecord& u = Units[unit];
     int32_t best = 0;
     AttackPosition position;
-    for (int32_t hex = 0; hex < HexCount; ++hex) {
+    // Only hexes of the range are looked at.
+    ForEachMarkedHex([&](int32_t hex) {
         const HexRecord& h = Hexes[hex];
-        if (h.moveMark == 0 || h.unit != 0 || h.pathCost >= u.movePointsLeft) continue;
+        if (h.moveMark == 0 || h.unit != 0 || h.pathCost >= u.movePointsLeft) return;
         const int32_t enemy = FindAdjacentEnemyOfSide(hex, u.side);
         if (enemy != 0) {
             const int32_t value = AttackValueAI(unit, hex);
@@ -79,20 +81,20 @@ AttackPosition FindAttackPosition(int32_t unit) {
                 best = value;
                 position = {hex, enemy, NoHex};
             }
-            continue;
+            return;
         }
-        if (u.side != kSideCavalry) continue;
+        if (u.side != kSideCavalry) return;
         const int32_t featureHex = FindAdjacentFeatureHex(hex);
-        if (!IsMapHex(featureHex) || Hexes[featureHex].unit != 0) continue;
+        if (!IsMapHex(featureHex) || Hexes[featureHex].unit != 0) return;
         const int32_t feature = Hexes[featureHex].feature;
-        if (!IsFeatureNumber(feature)) continue;
+        if (!IsFeatureNumber(feature)) return;
         if (Features[feature].kind == kFeatureHerd) {
             best = kHerdValue;
         } else if (Features[feature].kind == kFeatureCamp) {
             best = kCampValue;
             position = {hex, 0, featureHex};
         }
-    }
+    });
     return position;
 }
 

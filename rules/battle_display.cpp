@@ -10,6 +10,7 @@ void ActivateBattle(bool ok) {
         Ui().ShowBattleDisplay(true);
         ComputerMoving = 0;
         BattleRunning = true;
+        PbemSavePending = false;
         ShowScore();
         Ui().ShowTurnClock();
     } else {

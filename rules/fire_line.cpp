@@ -44,12 +44,14 @@ int32_t CheckFireLine(int32_t firer, int32_t target) {
     t.fireMark = 0;
     if (!TargetIsAhead(firer, f.hex, t.hex)) return kFireLineRefused;
 
-    HexLine line;
-    const int32_t d = TraceHexLine(f.hex, t.hex, line);
+    // Most targets are out of range: measure before walking the line.
+    const int32_t d = HexLineSteps(f.hex, t.hex);
     const MissileWeapon* weapon = MissileWeaponOf(f.missileWeapon);
     const int32_t range = weapon != nullptr ? weapon->range : 0;
     if (d > range || d > VisibilityRange()) return kFireLineRefused;
     if (d == 0) return kFireLineClear;
+    HexLine line;
+    TraceHexLine(f.hex, t.hex, line);
 
     const int32_t ef = HexElevation(f.hex);
     const int32_t et = HexElevation(t.hex);

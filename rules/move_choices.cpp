@@ -6,6 +6,7 @@
 #include "model/terrain_queries.h"
 #include "model/unit_queries.h"
 #include "model/units.h"
+#include "rules/move_range_search.h"
 
 namespace {
 
@@ -26,10 +27,9 @@ bool IsCandidate(int32_t hex) {
 }
 
 bool AnyCandidateWithValley(bool valley) {
-    for (int32_t c = 0; c < HexCount; ++c) {
-        if (IsCandidate(c) && IsValleyHex(c) == valley) return true;
-    }
-    return false;
+    bool any = false;
+    ForEachMarkedHex([&](int32_t c) { any = any || (IsCandidate(c) && IsValleyHex(c) == valley); });
+    return any;
 }
 
 }  // namespace
@@ -51,8 +51,9 @@ int32_t ChoosePursuitHexAI(int32_t unit, int32_t enemy) {
 
     int32_t best = 0;
     int32_t result = NoHex;
-    for (int32_t c = 0; c < HexCount; ++c) {
-        if (!IsCandidate(c)) continue;
+    // Only hexes of the range are candidates.
+    ForEachMarkedHex([&](int32_t c) {
+        if (!IsCandidate(c)) return;
         const bool nearEnemy = FindAdjacentEnemyOfSide(c, u.side) != 0;
         int32_t score = (nearEnemy ? kBaseScoreNearEnemy : kBaseScore) - kPerHex * HexRange(c, goal);
         if (HasAdjacentReadyFriend(c, u.side)) score += kReadyFriendBonus;
@@ -67,7 +68,7 @@ int32_t ChoosePursuitHexAI(int32_t unit, int32_t enemy) {
             best = score;
             result = c;
         }
-    }
+    });
     return result;
 }
 
@@ -83,8 +84,9 @@ int32_t ChooseApproachHexAI(int32_t unit, int32_t goalHex, int32_t preferFar) {
 
     int32_t best = kBaseScore - kPerHex * HexesBetween(u.hex, goal);
     int32_t result = NoHex;
-    for (int32_t c = 0; c < HexCount; ++c) {
-        if (!IsCandidate(c)) continue;
+    // Only hexes of the range are candidates.
+    ForEachMarkedHex([&](int32_t c) {
+        if (!IsCandidate(c)) return;
         int32_t score = kBaseScore - kPerHex * HexesBetween(c, goal);
         if (c == goal) score += kGoalBonus;
         if (NeighbourDirection(c, goal) != 0) score += kNextToGoalBonus;
@@ -98,7 +100,7 @@ int32_t ChooseApproachHexAI(int32_t unit, int32_t goalHex, int32_t preferFar) {
             best = score;
             result = c;
         }
-    }
+    });
     return result;
 }
 

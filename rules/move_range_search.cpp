@@ -1,5 +1,6 @@
 #include "rules/move_range_search.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <climits>
@@ -71,6 +72,7 @@ std::vector<int32_t> Marked;
 bool MarkedKnown = false;
 uint32_t MarkedGeneration = 0;
 int32_t MarkedHexCount = 0;
+bool MarkedInOrder = true;  // Marked sorted by hex number (it is kept in the order reached until asked)
 
 // The bucket queue: a list of hexes per cost. A step costs at most 1001 points (a dismounted supply
 // unit that is the Gatling gun), so the costs waiting at any time span fewer than kBuckets values
@@ -275,6 +277,21 @@ bool HasAttackTarget(int32_t hex, HexState& here) {
     return true;
 }
 
+bool MarkedIsOfThisArray() {
+    return MarkedKnown && MarkedGeneration == HexArrayGeneration && MarkedHexCount == HexCount &&
+           Hexes.size() == static_cast<size_t>(HexCount);
+}
+
+// Every hex with a moveMark is on Marked.
+[[maybe_unused]] bool MarksOnlyOnMarked() {
+    std::vector<uint8_t> listed(Hexes.size(), 0);
+    for (const int32_t hex : Marked) listed[static_cast<size_t>(hex)] = 1;
+    for (size_t hex = 0; hex < Hexes.size(); ++hex) {
+        if (Hexes[hex].moveMark != 0 && listed[hex] == 0) return false;
+    }
+    return true;
+}
+
 void NoteWholeArrayClear() {
     Marked.clear();
     MarkedKnown = true;
@@ -314,13 +331,12 @@ bool SearchMoveRange(int32_t unit) {
         h.pathCost = s.cost;
     }
     Marked.swap(Reached);
+    MarkedInOrder = false;
     return !Marked.empty();
 }
 
 void ClearSearchedRange() {
-    const bool sameArray = MarkedKnown && MarkedGeneration == HexArrayGeneration &&
-                           MarkedHexCount == HexCount && Hexes.size() == static_cast<size_t>(HexCount);
-    if (!sameArray) {
+    if (!MarkedIsOfThisArray()) {
         ClearWholeRange();
         return;
     }
@@ -347,4 +363,14 @@ int32_t SearchStepCost(int32_t unit, int32_t mpsLeft, int32_t fromHex, int32_t t
     const HexState& from = Touch(fromHex);
     const HexState& to = Touch(toHex);
     return StepCost(fromHex, from, toHex, to, mpsLeft);
+}
+
+const std::vector<int32_t>* MarkedHexesInOrder() {
+    if (!MarkedIsOfThisArray()) return nullptr;
+    if (!MarkedInOrder) {
+        std::sort(Marked.begin(), Marked.end());
+        MarkedInOrder = true;
+    }
+    assert(MarksOnlyOnMarked());  // a moveMark written outside the range search
+    return &Marked;
 }

@@ -5,7 +5,11 @@
 // when the search first comes to the hex, so its work follows the range and not the map.
 // movement_range.cpp holds the argument that it marks exactly what the rules' six floods mark.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "model/hexes.h"
 
 // Marks the range of `unit` with its movePointsLeft: moveMark (the start direction, + kAttackMark
 // where it could still attack) and pathCost of every hex reached. The unit stands on the map, and
@@ -22,3 +26,20 @@ void ClearWholeRange();
 // The step from `fromHex` into `toHex` as the search prices it for `unit` with `mpsLeft` points: the
 // points HexEntryCost gives, or 0 where HexEntryCost refuses. For the tests that hold the two together.
 int32_t SearchStepCost(int32_t unit, int32_t mpsLeft, int32_t fromHex, int32_t toHex);
+
+// The hexes whose moveMark is not 0, in number order: the last search's, none after a clear; nullptr
+// when the hex array has been replaced since (then every hex must be looked at).
+const std::vector<int32_t>* MarkedHexesInOrder();
+
+// Calls visit(hex) for every hex whose moveMark is not 0, in number order. The computer's choosers
+// look at the range this way instead of at every hex of the map; visit must not change the marks.
+template <typename Visit>
+void ForEachMarkedHex(Visit&& visit) {
+    if (const std::vector<int32_t>* marked = MarkedHexesInOrder()) {
+        for (const int32_t hex : *marked) visit(hex);
+        return;
+    }
+    for (int32_t hex = 0; hex < HexCount; ++hex) {
+        if (Hexes[static_cast<size_t>(hex)].moveMark != 0) visit(hex);
+    }
+}

@@ -151,11 +151,14 @@ TEST_F(HexGeometryTest, RangesEqualTheWalkOverEveryPairOfAFullSizeMap) {
                     steps[a] = steps[next] + 1;
                     const int32_t between = steps[a] - 1;
                     const int32_t range = NeighbourDirection(a, b) > 0 ? 1 : between;
-                    if (HexesBetween(a, b) != between || HexRange(a, b) != range) {
+                    const int32_t lineSteps = NeighbourDirection(a, b) > 0 ? 0 : between;
+                    if (HexesBetween(a, b) != between || HexRange(a, b) != range ||
+                        HexLineSteps(a, b) != lineSteps) {
                         if (++mismatches <= 10) {
                             ADD_FAILURE()
                                 << "from " << a << " to " << b << ": walk " << between << ", HexesBetween "
-                                << HexesBetween(a, b) << ", HexRange " << HexRange(a, b);
+                                << HexesBetween(a, b) << ", HexRange " << HexRange(a, b) << ", HexLineSteps "
+                                << HexLineSteps(a, b);
                         }
                     }
                 }

@@ -201,6 +201,7 @@ TEST_F(TerrainQueriesTest, FindNearestFordMeasuresWithTheWalk) {
     const int32_t southWest = HexAt(4, 5);
     Hexes[twoApart].layers[1] = kTerrainFord;
     Hexes[southWest].layers[1] = kTerrainFord;
+    NoteHexArrayChanged();  // the fords are listed once per map
     EXPECT_EQ(FindNearestFord(1), southWest);
 }
 

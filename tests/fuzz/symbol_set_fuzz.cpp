@@ -15,6 +15,7 @@
 #include "files/symbol_set_file.h"
 #include "files/symbol_sets.h"
 #include "fuzz_folder.h"
+#include "mapview/zoom_metrics.h"
 
 namespace {
 
@@ -103,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<uint8_t> unitSet = WriteSymbolSet(TestUnitSet());
     static const std::vector<uint8_t> terrainSheet = MakeTestBmp(34, 34, 0x40A040);  // as the folder has it
 
-    if (Load(folder, "qtnt.set", bytes, terrainSet) !=
-        (terrainParses && Fits(terrain, SymbolSheetKind::Terrain)))
-        __builtin_trap();
-    if (terrainParses && Fits(terrain, SymbolSheetKind::Terrain) && TerrainSymbols != terrain)
-        __builtin_trap();
+    // A terrain set loads when it parses, fits its sheets and gives the map its hex pitches.
+    const bool terrainLoads =
+        terrainParses && Fits(terrain, SymbolSheetKind::Terrain) && TerrainSetGivesHexPitches(terrain);
+    if (Load(folder, "qtnt.set", bytes, terrainSet) != terrainLoads) __builtin_trap();
+    if (terrainLoads && TerrainSymbols != terrain) __builtin_trap();
     if (Load(folder, std::string(kFuzzUnitSetName) + ".set", bytes, unitSet) !=
         (unitsParse && Fits(units, SymbolSheetKind::Unit)))
         __builtin_trap();

@@ -224,6 +224,8 @@ const Flag kFlags[] = {
     {"BattalionOrderRunning", &BattalionOrderRunning, false},
     {"ReactionFireRunning", &ReactionFireRunning, false},
     {"MoveRunning", &MoveRunning, false},
+    {"MoveMarksOn", &MoveMarksOn, false},
+    {"PbemSavePending", &PbemSavePending, false},
 };
 
 struct Text {

@@ -97,6 +97,7 @@ void RecordingUi::AnimateFire(int32_t firer, int32_t result, int32_t targetHex) 
 }
 
 void RecordingUi::SetCursor(CursorKind cursor) { Log("SetCursor " + Num(static_cast<int32_t>(cursor))); }
+void RecordingUi::RepaintMainWindow() { Log("RepaintMainWindow"); }
 
 void RecordingUi::AnnounceLeaderFallen(int32_t unit, int32_t portrait) {
     Log("AnnounceLeaderFallen " + Num(unit) + " " + Num(portrait));

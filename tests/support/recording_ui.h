@@ -53,6 +53,7 @@ public:
     void BlitMapView() override;
     void AnimateFire(int32_t firer, int32_t result, int32_t targetHex) override;
     void SetCursor(CursorKind cursor) override;
+    void RepaintMainWindow() override;
     void AnnounceLeaderFallen(int32_t unit, int32_t portrait) override;
     void ShowScore() override;
     void ShowTurnClock() override;

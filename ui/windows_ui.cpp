@@ -1,0 +1,61 @@
+#include "ui/windows_ui.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "files/paths.h"
+#include "model/sounds.h"
+#include "platform/message_dialogs.h"
+#include "platform/sound_service.h"
+#include "platform/waiter.h"
+#include "ui/picture_panel.h"
+
+WindowsUi::WindowsUi(const UiSeams& seams) : seams_(seams) {}
+
+void WindowsUi::AttachUnitPanel(TMy_Panel* untPnl, QWidget* infoBar) {
+    unitPanel_ = untPnl;
+    infoBar_ = infoBar;
+}
+
+void WindowsUi::ShowPanelMessage(const std::string& text, int32_t sound, bool noWait) {
+    if (unitPanel_ != nullptr) unitPanel_->SetFontColor(Qt::white);
+    GameUi::ShowPanelMessage(text, sound, noWait);
+    if (unitPanel_ != nullptr) unitPanel_->SetFontColor(Qt::white);
+}
+
+void WindowsUi::SetUnitPanelText(const std::string& text) {
+    if (unitPanel_ == nullptr) return;
+    unitPanel_->SetCaption(QString::fromStdString(text));
+    // Shown at once: the wait that follows may be long.
+    if (infoBar_ != nullptr) {
+        infoBar_->repaint();
+    } else {
+        unitPanel_->repaint();
+    }
+}
+
+int32_t WindowsUi::ShowMsgBox(const std::string& text, int32_t buttons, int32_t sound, int32_t timeoutMs,
+                              int32_t picture) {
+    const int32_t result = seams_.dialogs->ShowMsgBox(text, buttons, sound, timeoutMs, picture);
+    if (mainWindow_ != nullptr) mainWindow_->repaint();
+    return result;
+}
+
+void WindowsUi::ShowSystemMessage(const std::string& text, MessageTitle title) {
+    seams_.dialogs->ShowSystemMessage(text, title);
+}
+
+void WindowsUi::PlaySoundEffect(int32_t id, int32_t mode) {
+    soundId_ = id;
+    GameUi::PlaySoundEffect(id, mode);
+    soundId_ = 0;
+}
+
+void WindowsUi::PlaySoundFile(const std::string& fileName, int32_t mode) {
+    seams_.sound->Play(ProgramPath("sounds", fileName), mode, SoundLength(soundId_));
+}
+
+void WindowsUi::WaitMilliseconds(int32_t ms) {
+    seams_.waiter->Wait(ms);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The windows' side of the core's interface: the unit panel's line, the program's message box and
+// the platform's, the sounds and the waits, each through a seam the main window is given, so that a
+// window test runs offscreen with a fake clock, a recording sound service and scripted boxes. The
+// operations not overridden here keep the headless behaviour until their windows override them.
+
+#include <QPointer>
+#include <cstdint>
+#include <string>
+
+#include "model/game_ui.h"
+
+class MessageDialogs;
+class QWidget;
+class SoundService;
+class TMy_Panel;
+class Waiter;
+
+struct UiSeams {
+    Waiter* waiter = nullptr;
+    SoundService* sound = nullptr;
+    MessageDialogs* dialogs = nullptr;
+};
+
+class WindowsUi : public GameUi {
+  public:
+    // Every seam must be given; none is owned.
+    explicit WindowsUi(const UiSeams& seams);
+
+    // The unit panel the messages are written into, and the bar repainted with it (the information
+    // bar). Either may be null: the line is then not shown, the pacing stays.
+    void AttachUnitPanel(TMy_Panel* untPnl, QWidget* infoBar);
+    // The window repainted after a message box has closed.
+    void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+
+    void ShowPanelMessage(const std::string& text, int32_t sound, bool noWait) override;
+    void SetUnitPanelText(const std::string& text) override;
+    int32_t ShowMsgBox(const std::string& text, int32_t buttons, int32_t sound, int32_t timeoutMs,
+                       int32_t picture) override;
+    void ShowSystemMessage(const std::string& text, MessageTitle title) override;
+    void PlaySoundEffect(int32_t id, int32_t mode) override;
+    void PlaySoundFile(const std::string& fileName, int32_t mode) override;
+    void WaitMilliseconds(int32_t ms) override;
+
+  private:
+    UiSeams seams_;
+    QPointer<TMy_Panel> unitPanel_;
+    QPointer<QWidget> infoBar_;
+    QPointer<QWidget> mainWindow_;
+    // The sound number being played, whose table length a sound played to its end lasts.
+    int32_t soundId_ = 0;
+};
