@@ -9,6 +9,7 @@
 #include "platform/message_dialogs.h"
 #include "platform/sound_service.h"
 #include "platform/waiter.h"
+#include "ui/main_commands.h"
 #include "ui/picture_panel.h"
 
 WindowsUi::WindowsUi(const UiSeams& seams) : seams_(seams) {}
@@ -58,4 +59,40 @@ void WindowsUi::PlaySoundFile(const std::string& fileName, int32_t mode) {
 
 void WindowsUi::WaitMilliseconds(int32_t ms) {
     seams_.waiter->Wait(ms);
+}
+
+void WindowsUi::ShowSelection(int32_t unit, int32_t mode) {
+    if (commands_ != nullptr) commands_->ShowSelection(unit, mode);
+}
+
+void WindowsUi::DisableUnitCommands() {
+    if (commands_ != nullptr) commands_->DisableUnitCommands();
+}
+
+void WindowsUi::EnterFireMode() {
+    if (commands_ != nullptr) commands_->EnterFireMode();
+}
+
+void WindowsUi::EnableTurnControls(bool enable) {
+    if (commands_ != nullptr) commands_->EnableTurnControls(enable);
+}
+
+void WindowsUi::DisableBattalionControls(bool all) {
+    if (commands_ != nullptr) commands_->DisableBattalionControls(all);
+}
+
+void WindowsUi::DisableBattleControls(bool keepGame) {
+    if (commands_ != nullptr) commands_->DisableBattleControls(keepGame);
+}
+
+void WindowsUi::SetControlEnabled(const std::string& name, bool enabled) {
+    if (commands_ != nullptr) commands_->SetControlEnabled(name, enabled);
+}
+
+void WindowsUi::ShowRecentGames(const std::vector<std::string>& paths) {
+    if (commands_ != nullptr) commands_->ShowRecentGames(paths);
+}
+
+void WindowsUi::SetSidePanelLabels() {
+    if (commands_ != nullptr) commands_->SetSidePanelLabels();
 }

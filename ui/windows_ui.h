@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/game_ui.h"
 
@@ -14,6 +15,7 @@ class MessageDialogs;
 class QWidget;
 class SoundService;
 class TMy_Panel;
+class MainCommands;
 class Waiter;
 
 struct UiSeams {
@@ -32,6 +34,8 @@ class WindowsUi : public GameUi {
     void AttachUnitPanel(TMy_Panel* untPnl, QWidget* infoBar);
     // The window repainted after a message box has closed.
     void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+    // The menus and tool buttons that the selection and the battle's state enable; may be null.
+    void AttachCommands(MainCommands* commands) { commands_ = commands; }
 
     void ShowPanelMessage(const std::string& text, int32_t sound, bool noWait) override;
     void SetUnitPanelText(const std::string& text) override;
@@ -42,11 +46,23 @@ class WindowsUi : public GameUi {
     void PlaySoundFile(const std::string& fileName, int32_t mode) override;
     void WaitMilliseconds(int32_t ms) override;
 
+    // The commands' enabling, passed to the attached commands.
+    void ShowSelection(int32_t unit, int32_t mode) override;
+    void DisableUnitCommands() override;
+    void EnterFireMode() override;
+    void EnableTurnControls(bool enable) override;
+    void DisableBattalionControls(bool all) override;
+    void DisableBattleControls(bool keepGame) override;
+    void SetControlEnabled(const std::string& name, bool enabled) override;
+    void ShowRecentGames(const std::vector<std::string>& paths) override;
+    void SetSidePanelLabels() override;
+
   private:
     UiSeams seams_;
     QPointer<TMy_Panel> unitPanel_;
     QPointer<QWidget> infoBar_;
     QPointer<QWidget> mainWindow_;
+    MainCommands* commands_ = nullptr;
     // The sound number being played, whose table length a sound played to its end lasts.
     int32_t soundId_ = 0;
 };
