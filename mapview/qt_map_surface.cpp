@@ -29,8 +29,9 @@ QImage ReadBmp(const QString& path) {
 }  // namespace
 
 QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
-    : sheets_(sheets), buffer_(size), view_(size, QImage::Format_RGB16) {
+    : sheets_(sheets), buffer_(size, QImage::Format_RGB16), view_(size, QImage::Format_RGB16) {
     // The image is black until the title picture or a map is shown in it.
+    buffer_.fill(0);
     view_.fill(0);
     view_.setDevicePixelRatio(1.0);
 }
@@ -71,60 +72,58 @@ const TextMask& QtMapSurface::TextMaskOf(const MapFont& f, const std::string& te
     return found->second;
 }
 
-QtMapSurface::CachedSheet& QtMapSurface::SheetOf(SymbolSheetKind kind, int32_t zoom) {
-    CachedSheet& cached = cached_[kind == SymbolSheetKind::Terrain ? 0 : 1][static_cast<size_t>(zoom)];
-    const QImage& sheet = sheets_.Sheet(kind, zoom);
+QtMapSurface::CachedMask& QtMapSurface::MaskOf(SymbolSheetKind kind, int32_t zoom) {
+    CachedMask& cached = masks_[kind == SymbolSheetKind::Terrain ? 0 : 1][static_cast<size_t>(zoom)];
     const QImage& mask = sheets_.Mask(kind, zoom);
-    if (cached.sheetKey != sheet.cacheKey() || cached.maskKey != mask.cacheKey()) {
-        // What is queued was cut from the sheet held so far.
-        buffer_.Flush();
-        cached.sheet = sheet;
+    if (cached.key != mask.cacheKey() || cached.andMask.size() != mask.size()) {
         cached.andMask = mask.isNull() ? QImage() : ::AndMaskOf(mask);
-        cached.sheetKey = sheet.cacheKey();
-        cached.maskKey = mask.cacheKey();
+        cached.key = mask.cacheKey();
         cached.runs.clear();
     }
     return cached;
 }
 
 void QtMapSurface::SetClip(const PixelRect& rect) {
-    buffer_.SetClip(RectOf(rect));
+    const QRect r = RectOf(rect).intersected(buffer_.rect());
+    clipOrigin_ = r.topLeft();
+    uchar* corner = r.isEmpty() ? buffer_.bits() : buffer_.scanLine(r.top()) + r.left() * 2;
+    clip_ = QImage(corner, r.width(), r.height(), buffer_.bytesPerLine(), QImage::Format_RGB16);
+    clipped_ = true;
 }
 
 void QtMapSurface::ClearClip() {
-    buffer_.ClearClip();
+    clip_ = QImage();
+    clipOrigin_ = QPoint();
+    clipped_ = false;
 }
 
 void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
-    buffer_.Fill(RectOf(rect), PixelOf(colour));
+    FillPixels(Target(), RectOf(rect).translated(-clipOrigin_), PixelOf(colour));
 }
 
 void QtMapSurface::CopyRect(const PixelRect& from, int32_t toX, int32_t toY) {
-    buffer_.Move(RectOf(from), QPoint(toX, toY));
+    MovePixels(Target(), RectOf(from).translated(-clipOrigin_), At(toX, toY));
 }
 
 void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
     if (b.zoom < 0 || b.zoom > 2) return;
-    CachedSheet& cached = SheetOf(b.kind, b.zoom);
-    if (cached.sheet.isNull()) return;
+    const QImage& sheet = sheets_.Sheet(b.kind, b.zoom);
+    if (sheet.isNull()) return;
     // A rectangle running past the sheet's edge is cut there by the blits.
     const QRect from(b.sheetX, b.sheetY, b.width, b.height);
     if (b.masked) {
+        CachedMask& mask = MaskOf(b.kind, b.zoom);
         if (b.symbol < 0) return;
         const auto slot = static_cast<size_t>(b.symbol);
-        if (slot >= cached.runs.size()) {
-            buffer_.Flush();  // the queue holds runs of this table
-            cached.runs.resize(slot + 1);
-        }
-        auto& [rect, runs] = cached.runs[slot];
+        if (slot >= mask.runs.size()) mask.runs.resize(slot + 1);
+        auto& [rect, runs] = mask.runs[slot];
         if (rect != from || runs.rowStart.empty()) {
-            buffer_.Flush();
             rect = from;
-            runs = BuildSymbolRuns(cached.andMask, cached.sheet, from);
+            runs = BuildSymbolRuns(mask.andMask, sheet, from);
         }
-        buffer_.Masked(QPoint(b.x, b.y), runs, cached.andMask, cached.sheet, from);
+        MaskedPixels(Target(), At(b.x, b.y), runs, mask.andMask, sheet, from);
     } else {
-        buffer_.Ored(QPoint(b.x, b.y), cached.sheet, from);
+        OrPixels(Target(), At(b.x, b.y), sheet, from);
     }
 }
 
@@ -142,17 +141,18 @@ TextExtent QtMapSurface::MeasureText(const MapFont& f, const std::string& text) 
 }
 
 void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
-    buffer_.Text(QPoint(x, y), TextMaskOf(font, text), PixelOf(colour));
+    const TextMask& t = TextMaskOf(font, text);
+    PaintMask(Target(), At(x, y) - t.corner, t.mask, t.lit, PixelOf(colour));
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
     // The dots and dashes of a one-pixel pen, in pixels on and off.
     const bool dotted = style == LineStyle::Dotted;
-    buffer_.Line(QPoint(x1, y1), QPoint(x2, y2), PixelOf(colour), dotted ? 3 : 18, dotted ? 3 : 6);
+    DrawPatternLine(Target(), At(x1, y1), At(x2, y2), PixelOf(colour), dotted ? 3 : 18, dotted ? 3 : 6);
 }
 
 void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
-    buffer_.CopyTo(view_, QRect(fromX, fromY, width, height));
+    CopyPixels(view_, QPoint(0, 0), buffer_, QRect(fromX, fromY, width, height));
     if (viewChanged) viewChanged();
 }
 

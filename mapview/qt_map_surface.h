@@ -2,9 +2,8 @@
 // The map surface on Qt: the off-screen map buffer and the map image as 16-bit pictures of one size,
 // symbols put into the buffer with our own AND and OR blits from the sheets and masks of the loaded
 // symbol sets, text from masks rendered once without smoothing, lines of our own, the palette bitmap
-// and the title picture. Everything reaches the buffer through the clipped raster operations, queued
-// and carried out band by band when the buffer is shown. The map image is shown by the map panel;
-// the scroll bars are the panel's too, told through the callbacks.
+// and the title picture. Everything reaches the buffer through the clipped raster operations. The map image
+// is shown by the map panel; the scroll bars are the panel's too, told through the callbacks.
 
 #include <QFont>
 #include <QImage>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "mapview/map_surface.h"
-#include "platform/banded_picture.h"
 #include "platform/qt_symbol_bitmaps.h"
 #include "platform/raster_ops.h"
 #include "platform/text_masks.h"
@@ -26,8 +24,7 @@ class QtMapSurface : public MapSurface {
     // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
     QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
 
-    // The buffer with everything drawn into it so far.
-    const QImage& Buffer() { return buffer_.Image(); }
+    const QImage& Buffer() const { return buffer_; }
     const QImage& ViewImage() const { return view_; }
 
     // The palette bitmap; false when it cannot be read (every colour is then black).
@@ -55,29 +52,33 @@ class QtMapSurface : public MapSurface {
     Rgb PaletteColor(int32_t n) override;
 
   private:
-    // The sheet of one kind and zoom with its AND mask, held as they were when the buffer's queued
-    // drawings were cut from them, and by symbol number the runs of the rectangle last drawn of it.
-    // Changed only with nothing queued.
-    struct CachedSheet {
-        qint64 sheetKey = 0;
-        qint64 maskKey = 0;
-        QImage sheet;
+    // The AND mask of a sheet, and by symbol number the runs of the rectangle last drawn of it.
+    struct CachedMask {
+        qint64 key = 0;
         QImage andMask;
         std::vector<std::pair<QRect, SymbolRuns>> runs;
     };
 
     using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
 
+    // What is drawn into: the buffer, or while a clip is set the clip's part of it (a picture over the
+    // buffer's own pixels, so that every raster operation stops at the clip's edges), and the
+    // buffer pixel of its top-left corner.
+    QImage& Target() { return clipped_ ? clip_ : buffer_; }
+    QPoint At(int32_t x, int32_t y) const { return QPoint(x, y) - clipOrigin_; }
+
     const QFont& FontOf(const MapFont& font);
     const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
-    CachedSheet& SheetOf(SymbolSheetKind kind, int32_t zoom);
+    CachedMask& MaskOf(SymbolSheetKind kind, int32_t zoom);
 
     const QtSymbolBitmaps& sheets_;
-    // Drawn band by band when shown (see BandedPicture).
-    BandedPicture buffer_;
+    QImage buffer_;
     QImage view_;
     QImage palette_;
-    std::array<std::array<CachedSheet, 3>, 2> cached_;
+    QImage clip_;
+    QPoint clipOrigin_;
+    bool clipped_ = false;
+    std::array<std::array<CachedMask, 3>, 2> masks_;
     std::map<FontKey, QFont> fonts_;
     // The labels and letters of a battle are few and drawn again and again.
     std::map<std::pair<FontKey, std::string>, TextMask> texts_;

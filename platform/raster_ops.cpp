@@ -7,6 +7,7 @@
 namespace {
 
 constexpr uint16_t kAllBits = 0xFFFF;
+constexpr size_t kPrefetchRuns = 8;
 
 // A source rectangle and its destination, clipped to both pictures.
 struct Span {
@@ -217,6 +218,12 @@ void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImag
         const size_t first = runs.rowStart[static_cast<size_t>(firstRow)];
         const size_t end = runs.rowStart[static_cast<size_t>(firstRow + s.height)];
         for (size_t i = first; i < end; ++i) {
+            // The buffer is larger than the caches and its rows are pages apart: the rows ahead are
+            // asked for while this one is copied.
+            if (i + kPrefetchRuns < end) {
+                const SymbolRuns::Run& ahead = runs.runs[i + kPrefetchRuns];
+                __builtin_prefetch(d + (ahead.row - firstRow) * targetStride + ahead.begin, 1);
+            }
             const SymbolRuns::Run& run = runs.runs[i];
             const int row = run.row - firstRow;
             uint16_t* __restrict to = d + row * targetStride + run.begin;
