@@ -29,9 +29,8 @@ QImage ReadBmp(const QString& path) {
 }  // namespace
 
 QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
-    : sheets_(sheets), buffer_(size, QImage::Format_RGB16), view_(size, QImage::Format_RGB16) {
+    : sheets_(sheets), buffer_(size), view_(size, QImage::Format_RGB16) {
     // The image is black until the title picture or a map is shown in it.
-    buffer_.fill(0);
     view_.fill(0);
     view_.setDevicePixelRatio(1.0);
 }
@@ -84,25 +83,40 @@ QtMapSurface::CachedMask& QtMapSurface::MaskOf(SymbolSheetKind kind, int32_t zoo
 }
 
 void QtMapSurface::SetClip(const PixelRect& rect) {
-    const QRect r = RectOf(rect).intersected(buffer_.rect());
-    clipOrigin_ = r.topLeft();
-    uchar* corner = r.isEmpty() ? buffer_.bits() : buffer_.scanLine(r.top()) + r.left() * 2;
-    clip_ = QImage(corner, r.width(), r.height(), buffer_.bytesPerLine(), QImage::Format_RGB16);
+    buffer_.SetClip(RectOf(rect));
     clipped_ = true;
 }
 
 void QtMapSurface::ClearClip() {
-    clip_ = QImage();
-    clipOrigin_ = QPoint();
+    buffer_.ClearClip();
     clipped_ = false;
 }
 
 void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
-    FillPixels(Target(), RectOf(rect).translated(-clipOrigin_), PixelOf(colour));
+    const QRect r = RectOf(rect);
+    const uint16_t pixel = PixelOf(colour);
+    buffer_.Draw(r, [&](QImage& part, QPoint corner) { FillPixels(part, r.translated(-corner), pixel); });
 }
 
-void QtMapSurface::CopyRect(const PixelRect& from, int32_t toX, int32_t toY) {
-    MovePixels(Target(), RectOf(from).translated(-clipOrigin_), At(toX, toY));
+void QtMapSurface::CopyRect(const PixelRect& rect, int32_t toX, int32_t toY) {
+    const QRect from = RectOf(rect);
+    const QPoint to(toX, toY);
+    if (!clipped_) {
+        // The shifting scroll's copy of the picture: moving the origin leaves in the destination what
+        // the copy would, and rolls the rest round into the margins, which the scroll draws over or
+        // never shows.
+        buffer_.Roll(to.x() - from.x(), to.y() - from.y());
+        return;
+    }
+    // A plain copy through a picture of its own, of the source's pixels within the buffer and the
+    // clip, as they were before any is overwritten.
+    const QRect source = from.intersected(buffer_.Clip());
+    if (source.isEmpty()) return;
+    QImage kept(source.size(), QImage::Format_RGB16);
+    buffer_.CopyTo(kept, QPoint(0, 0), source);
+    const QPoint at = to + source.topLeft() - from.topLeft();
+    buffer_.Draw(QRect(at, source.size()),
+                 [&](QImage& part, QPoint corner) { CopyPixels(part, at - corner, kept, kept.rect()); });
 }
 
 void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
@@ -121,9 +135,14 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
             rect = from;
             runs = BuildSymbolRuns(mask.andMask, sheet, from);
         }
-        MaskedPixels(Target(), At(b.x, b.y), runs, mask.andMask, sheet, from);
+        const QPoint to(b.x, b.y);
+        buffer_.Draw(QRect(to + runs.offset, runs.size), [&](QImage& part, QPoint corner) {
+            MaskedPixels(part, to - corner, runs, mask.andMask, sheet, from);
+        });
     } else {
-        OrPixels(Target(), At(b.x, b.y), sheet, from);
+        const QPoint to(b.x, b.y);
+        buffer_.Draw(QRect(to, from.size()),
+                     [&](QImage& part, QPoint corner) { OrPixels(part, to - corner, sheet, from); });
     }
 }
 
@@ -142,17 +161,26 @@ TextExtent QtMapSurface::MeasureText(const MapFont& f, const std::string& text) 
 
 void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
     const TextMask& t = TextMaskOf(font, text);
-    PaintMask(Target(), At(x, y) - t.corner, t.mask, t.lit, PixelOf(colour));
+    const QPoint to = QPoint(x, y) - t.corner;
+    const uint16_t pixel = PixelOf(colour);
+    buffer_.Draw(t.lit.translated(to),
+                 [&](QImage& part, QPoint corner) { PaintMask(part, to - corner, t.mask, t.lit, pixel); });
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
     // The dots and dashes of a one-pixel pen, in pixels on and off.
     const bool dotted = style == LineStyle::Dotted;
-    DrawPatternLine(Target(), At(x1, y1), At(x2, y2), PixelOf(colour), dotted ? 3 : 18, dotted ? 3 : 6);
+    const QPoint from(x1, y1);
+    const QPoint to(x2, y2);
+    const uint16_t pixel = PixelOf(colour);
+    buffer_.Draw(QRect(from, to).normalized(), [&](QImage& part, QPoint corner) {
+        // Each piece walks the whole line, so its dots and dashes keep their places.
+        DrawPatternLine(part, from - corner, to - corner, pixel, dotted ? 3 : 18, dotted ? 3 : 6);
+    });
 }
 
 void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
-    CopyPixels(view_, QPoint(0, 0), buffer_, QRect(fromX, fromY, width, height));
+    buffer_.CopyTo(view_, QPoint(0, 0), QRect(fromX, fromY, width, height));
     if (viewChanged) viewChanged();
 }
 
