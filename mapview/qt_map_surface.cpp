@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QImageReader>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/qt_fonts.h"
 #include "platform/raster_ops.h"
@@ -9,6 +11,10 @@
 namespace {
 
 constexpr int kPaletteSide = 16;
+// The buffer's tiles for what has been drawn: a row of a tile is a short run of memory, and a
+// scroll step's strip, labels and units mark a few hundred of them.
+constexpr int kTileWidth = 64;
+constexpr int kTileHeight = 16;
 
 uint16_t PixelOf(Rgb colour) {
     return Rgb16(colour.red, colour.green, colour.blue);
@@ -29,10 +35,35 @@ QImage ReadBmp(const QString& path) {
 }  // namespace
 
 QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
-    : sheets_(sheets), buffer_(size), view_(size, QImage::Format_RGB16) {
+    : sheets_(sheets),
+      buffer_(size),
+      view_(size),
+      tileColumns_((size.width() + kTileWidth - 1) / kTileWidth) {
     // The image is black until the title picture or a map is shown in it.
-    view_.fill(0);
-    view_.setDevicePixelRatio(1.0);
+    touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight), false);
+}
+
+void QtMapSurface::PaintView(QPainter& painter, const QRect& area) const {
+    view_.Read(area, [&](const QImage& part, QPoint corner) {
+        const QRect piece = area.intersected(QRect(corner, part.size()));
+        painter.drawImage(piece.topLeft(), part, piece.translated(-corner));
+    });
+}
+
+void QtMapSurface::Touch(const QRect& bounds) {
+    if (allTouched_) return;
+    const QRect r = bounds.intersected(buffer_.Clip());
+    if (r.isEmpty()) return;
+    for (int row = r.top() / kTileHeight; row <= r.bottom() / kTileHeight; ++row) {
+        const auto first = static_cast<size_t>(row * tileColumns_);
+        for (int column = r.left() / kTileWidth; column <= r.right() / kTileWidth; ++column)
+            touched_[first + static_cast<size_t>(column)] = true;
+    }
+}
+
+void QtMapSurface::CopyToView(const QRect& from, QPoint to) {
+    view_.Draw(QRect(to, from.size()),
+               [&](QImage& part, QPoint corner) { buffer_.CopyTo(part, to - corner, from); });
 }
 
 bool QtMapSurface::LoadPalette(const QString& path) {
@@ -41,13 +72,17 @@ bool QtMapSurface::LoadPalette(const QString& path) {
 }
 
 bool QtMapSurface::DrawTitleScreen(const QString& path, QSize viewSize) {
-    FillPixels(view_, QRect(QPoint(0, 0), viewSize), 0);
+    const QRect area(QPoint(0, 0), viewSize);
+    view_.Draw(area, [&](QImage& part, QPoint corner) { FillPixels(part, area.translated(-corner), 0); });
     QImage title = ReadBmp(path).convertToFormat(QImage::Format_RGB16);
     if (!title.isNull()) {
         // Halves truncated toward zero, as the picture may be larger than the image.
         const QPoint at((viewSize.width() - title.width()) / 2, (viewSize.height() - title.height()) / 2);
-        CopyPixels(view_, at, title, title.rect());
+        view_.Draw(QRect(at, title.size()),
+                   [&](QImage& part, QPoint corner) { CopyPixels(part, at - corner, title, title.rect()); });
     }
+    // The image no longer shows the buffer.
+    allTouched_ = true;
     if (viewChanged) viewChanged();
     return !title.isNull();
 }
@@ -95,6 +130,7 @@ void QtMapSurface::ClearClip() {
 void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
     const QRect r = RectOf(rect);
     const uint16_t pixel = PixelOf(colour);
+    Touch(r);
     buffer_.Draw(r, [&](QImage& part, QPoint corner) { FillPixels(part, r.translated(-corner), pixel); });
 }
 
@@ -106,6 +142,9 @@ void QtMapSurface::CopyRect(const PixelRect& rect, int32_t toX, int32_t toY) {
         // the copy would, and rolls the rest round into the margins, which the scroll draws over or
         // never shows.
         buffer_.Roll(to.x() - from.x(), to.y() - from.y());
+        rolled_ += to - from.topLeft();
+        // What was drawn since the last copy to the image moved with it: copied whole next time.
+        if (std::find(touched_.begin(), touched_.end(), true) != touched_.end()) allTouched_ = true;
         return;
     }
     // A plain copy through a picture of its own, of the source's pixels within the buffer and the
@@ -115,6 +154,7 @@ void QtMapSurface::CopyRect(const PixelRect& rect, int32_t toX, int32_t toY) {
     QImage kept(source.size(), QImage::Format_RGB16);
     buffer_.CopyTo(kept, QPoint(0, 0), source);
     const QPoint at = to + source.topLeft() - from.topLeft();
+    Touch(QRect(at, source.size()));
     buffer_.Draw(QRect(at, source.size()),
                  [&](QImage& part, QPoint corner) { CopyPixels(part, at - corner, kept, kept.rect()); });
 }
@@ -136,11 +176,13 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
             runs = BuildSymbolRuns(mask.andMask, sheet, from);
         }
         const QPoint to(b.x, b.y);
+        Touch(QRect(to + runs.offset, runs.size));
         buffer_.Draw(QRect(to + runs.offset, runs.size), [&](QImage& part, QPoint corner) {
             MaskedPixels(part, to - corner, runs, mask.andMask, sheet, from);
         });
     } else {
         const QPoint to(b.x, b.y);
+        Touch(QRect(to, from.size()));
         buffer_.Draw(QRect(to, from.size()),
                      [&](QImage& part, QPoint corner) { OrPixels(part, to - corner, sheet, from); });
     }
@@ -163,6 +205,7 @@ void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& 
     const TextMask& t = TextMaskOf(font, text);
     const QPoint to = QPoint(x, y) - t.corner;
     const uint16_t pixel = PixelOf(colour);
+    Touch(t.lit.translated(to));
     buffer_.Draw(t.lit.translated(to),
                  [&](QImage& part, QPoint corner) { PaintMask(part, to - corner, t.mask, t.lit, pixel); });
 }
@@ -173,6 +216,7 @@ void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Line
     const QPoint from(x1, y1);
     const QPoint to(x2, y2);
     const uint16_t pixel = PixelOf(colour);
+    Touch(QRect(from, to).normalized());
     buffer_.Draw(QRect(from, to).normalized(), [&](QImage& part, QPoint corner) {
         // Each piece walks the whole line, so its dots and dashes keep their places.
         DrawPatternLine(part, from - corner, to - corner, pixel, dotted ? 3 : 18, dotted ? 3 : 6);
@@ -180,7 +224,43 @@ void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Line
 }
 
 void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
-    buffer_.CopyTo(view_, QPoint(0, 0), QRect(fromX, fromY, width, height));
+    const QRect from(fromX, fromY, width, height);
+    // Where the image's pixels of the last copy now belong.
+    const QPoint moved = shown_.topLeft() + rolled_ - from.topLeft();
+    if (allTouched_ || shown_.size() != from.size() || std::abs(moved.x()) >= width ||
+        std::abs(moved.y()) >= height) {
+        CopyToView(from, QPoint(0, 0));
+    } else {
+        view_.Roll(moved.x(), moved.y());
+        // The columns and rows that came round from the image's other side.
+        if (moved.x() != 0) {
+            const int x = moved.x() > 0 ? 0 : width + moved.x();
+            CopyToView(QRect(fromX + x, fromY, std::abs(moved.x()), height), QPoint(x, 0));
+        }
+        if (moved.y() != 0) {
+            const int y = moved.y() > 0 ? 0 : height + moved.y();
+            CopyToView(QRect(fromX, fromY + y, width, std::abs(moved.y())), QPoint(0, y));
+        }
+        // The tiles drawn into, a run of them along each row at a time.
+        const QRect tiles = from.intersected(buffer_.Rect());
+        for (int row = tiles.top() / kTileHeight; !tiles.isEmpty() && row <= tiles.bottom() / kTileHeight; ++row) {
+            const auto first = static_cast<size_t>(row * tileColumns_);
+            for (int column = tiles.left() / kTileWidth; column <= tiles.right() / kTileWidth; ++column) {
+                if (!touched_[first + static_cast<size_t>(column)]) continue;
+                int end = column + 1;
+                while (end <= tiles.right() / kTileWidth && touched_[first + static_cast<size_t>(end)]) ++end;
+                const QRect run =
+                    QRect(column * kTileWidth, row * kTileHeight, (end - column) * kTileWidth, kTileHeight)
+                        .intersected(from);
+                CopyToView(run, run.topLeft() - from.topLeft());
+                column = end;
+            }
+        }
+    }
+    std::fill(touched_.begin(), touched_.end(), false);
+    allTouched_ = false;
+    rolled_ = QPoint();
+    shown_ = from;
     if (viewChanged) viewChanged();
 }
 

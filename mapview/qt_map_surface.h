@@ -4,11 +4,14 @@
 // symbol sets, text from masks rendered once without smoothing, lines of our own, the palette bitmap
 // and the title picture. Everything reaches the buffer through the clipped raster operations. The
 // buffer wraps around in memory (see WrappedPicture): the shifting scroll's copy moves its origin.
+// The image wraps too, and a copy to it moves its origin with the buffer's and copies only what was
+// drawn since the last one and what came into view.
 // The map image is shown by the map panel; the scroll bars are the panel's too, told through the
 // callbacks.
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <array>
 #include <functional>
@@ -29,7 +32,10 @@ class QtMapSurface : public MapSurface {
 
     // The buffer's pixels in their places.
     QImage Buffer() const { return buffer_.Image(); }
-    const QImage& ViewImage() const { return view_; }
+    // The image's pixels in their places.
+    QImage ViewImage() const { return view_.Image(); }
+    // Paints the image's pixels within `area` at the same place of the painter's device.
+    void PaintView(QPainter& painter, const QRect& area) const;
 
     // The palette bitmap; false when it cannot be read (every colour is then black).
     bool LoadPalette(const QString& path);
@@ -65,13 +71,25 @@ class QtMapSurface : public MapSurface {
 
     using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
 
+    // Notes that the buffer's pixels within `bounds` (and the clip) may have changed.
+    void Touch(const QRect& bounds);
+    // The buffer's `from` to `to` of the image.
+    void CopyToView(const QRect& from, QPoint to);
+
     const QFont& FontOf(const MapFont& font);
     const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
     CachedMask& MaskOf(SymbolSheetKind kind, int32_t zoom);
 
     const QtSymbolBitmaps& sheets_;
     WrappedPicture buffer_;
-    QImage view_;
+    WrappedPicture view_;
+    // What the buffer has had drawn since it was last copied to the image, by tiles of the buffer,
+    // or everything; how far it has been rolled since; and the rectangle copied then.
+    std::vector<bool> touched_;
+    int tileColumns_ = 0;
+    bool allTouched_ = true;
+    QPoint rolled_;
+    QRect shown_;
     QImage palette_;
     bool clipped_ = false;
     std::array<std::array<CachedMask, 3>, 2> masks_;

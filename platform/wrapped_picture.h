@@ -38,6 +38,14 @@ class WrappedPicture {
         }
     }
 
+    // Calls read(part, corner) likewise, for reading.
+    template <typename ReadFn>
+    void Read(const QRect& bounds, ReadFn&& read) const {
+        for (int i = 0; i < partCount_; ++i) {
+            if (parts_[i].rect.intersects(bounds)) read(parts_[i].image, parts_[i].rect.topLeft());
+        }
+    }
+
     // Every pixel moves by (dx, dy); those moved past an edge come back in at the other.
     void Roll(int dx, int dy);
 
