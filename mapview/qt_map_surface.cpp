@@ -40,7 +40,8 @@ QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
       view_(size),
       tileColumns_((size.width() + kTileWidth - 1) / kTileWidth) {
     // The image is black until the title picture or a map is shown in it.
-    touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight), false);
+    touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight),
+                    false);
 }
 
 void QtMapSurface::PaintView(QPainter& painter, const QRect& area) const {
@@ -243,7 +244,8 @@ void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t
         }
         // The tiles drawn into, a run of them along each row at a time.
         const QRect tiles = from.intersected(buffer_.Rect());
-        for (int row = tiles.top() / kTileHeight; !tiles.isEmpty() && row <= tiles.bottom() / kTileHeight; ++row) {
+        for (int row = tiles.top() / kTileHeight; !tiles.isEmpty() && row <= tiles.bottom() / kTileHeight;
+             ++row) {
             const auto first = static_cast<size_t>(row * tileColumns_);
             for (int column = tiles.left() / kTileWidth; column <= tiles.right() / kTileWidth; ++column) {
                 if (!touched_[first + static_cast<size_t>(column)]) continue;

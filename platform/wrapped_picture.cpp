@@ -44,7 +44,8 @@ void WrappedPicture::CopyTo(QImage& target, QPoint to, const QRect& from) const 
     std::array<QPoint, 4> corners;
     const int n = Pieces(from, rects, corners);
     for (int i = 0; i < n; ++i) {
-        CopyPixels(target, to + rects[i].topLeft() - from.topLeft(), memory_, QRect(corners[i], rects[i].size()));
+        CopyPixels(target, to + rects[i].topLeft() - from.topLeft(), memory_,
+                   QRect(corners[i], rects[i].size()));
     }
 }
 
