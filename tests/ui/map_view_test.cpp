@@ -142,13 +142,15 @@ class MapViewTest : public QObject {
                 display.RedrawHex(ViewTopLeftHex + 3 * MapWidth + 3);
                 display.BlitMapView();
                 const ViewState& v = panel_->View();
-                const QImage buffer =
-                    panel_->Surface().Buffer().copy(v.blitOffsetX, v.blitOffsetY, size.width(), size.height());
+                const QImage buffer = panel_->Surface().Buffer().copy(v.blitOffsetX, v.blitOffsetY,
+                                                                      size.width(), size.height());
                 QPoint first;
-                int differences = CountDifferences(Visible(panel_->Surface().ViewImage(), size), buffer, first);
+                int differences =
+                    CountDifferences(Visible(panel_->Surface().ViewImage(), size), buffer, first);
                 if (differences != 0) {
-                    failure = QStringLiteral("zoom %1, step %2: the image differs from the buffer in %3 pixels "
-                                             "after a hex was redrawn, the first at %4,%5")
+                    failure = QStringLiteral(
+                                  "zoom %1, step %2: the image differs from the buffer in %3 pixels "
+                                  "after a hex was redrawn, the first at %4,%5")
                                   .arg(zoom)
                                   .arg(step)
                                   .arg(differences)
@@ -159,8 +161,9 @@ class MapViewTest : public QObject {
                 display.RefreshMap();
                 differences = CountDifferences(stepped, Visible(panel_->Surface().ViewImage(), size), first);
                 if (differences != 0) {
-                    failure = QStringLiteral("zoom %1, step %2 (direction %3): %4 pixels differ, the first at "
-                                             "%5,%6")
+                    failure = QStringLiteral(
+                                  "zoom %1, step %2 (direction %3): %4 pixels differ, the first at "
+                                  "%5,%6")
                                   .arg(zoom)
                                   .arg(step)
                                   .arg(direction)
