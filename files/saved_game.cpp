@@ -174,9 +174,14 @@ bool LoadGameFile(const std::filesystem::path& path, bool pbem) {
         Ui().SetControlEnabled("SaveGameAs", true);
         ActivateBattle(true);
         UpdateVisibility();
-        if (!pbem && SelectedUnit != 0) SelectUnit(SelectedUnit, 1);
-        Ui().EnableTurnControls(true);
-        Ui().SetSidePanelLabels();
+        if (BattleResult != kResultNone) {
+            // A battle that had ended is shown as it ended and does not run again.
+            ShowLoadedEndedBattle();
+        } else {
+            if (!pbem && SelectedUnit != 0) SelectUnit(SelectedUnit, 1);
+            Ui().EnableTurnControls(true);
+            Ui().SetSidePanelLabels();
+        }
     } else {
         SaveGamePath = kept;
     }

@@ -46,6 +46,9 @@ MapPanel::MapPanel(const QtSymbolBitmaps& sheets, QSize bufferSize, QWidget* par
     horz_->setObjectName(QStringLiteral("ScrollHorz"));
     vert_ = new QScrollBar(Qt::Vertical, this);
     vert_->setObjectName(QStringLiteral("ScrollVert"));
+    // Their size before the first layout, which measures with it.
+    horz_->resize(kHorzBarLength, kBarThickness);
+    vert_->resize(kBarThickness, kVertBarLength);
     for (QScrollBar* bar : {horz_, vert_}) {
         bar->setRange(0, 0);
         bar->setEnabled(false);  // until a battle's first update
@@ -101,7 +104,7 @@ void MapPanel::SetViewSize(int width, int height) {
 }
 
 void MapPanel::DrawTitleScreen() {
-    // TODO(windows): nothing is drawn while the main window is closing.
+    if (closing_) return;
     const std::filesystem::path path = ProgramPath("sysbmps", "mgame.bmp");
     surface_.DrawTitleScreen(QFile::decodeName(path.native().c_str()),
                              QSize(view_.viewWidth, view_.viewHeight));

@@ -36,8 +36,10 @@ class MapPanel : public QWidget {
     // one is shown, fitted, redrawn and its bars updated; otherwise the title picture is drawn.
     void SetViewSize(int width, int height);
 
-    // The title picture of the program folder ("sysbmps", "mgame.bmp").
+    // The title picture of the program folder ("sysbmps", "mgame.bmp"); black where it cannot be read.
+    // Nothing is drawn while the main window is closing.
     void DrawTitleScreen();
+    void SetClosing(bool closing) { closing_ = closing; }
 
     void SetScrollButtonsEnabled(bool enabled);
     bool ScrollButtonHeld() const { return heldDirection_ != 0; }
@@ -58,4 +60,5 @@ class MapPanel : public QWidget {
     std::array<QToolButton*, 8> buttons_{};
     QTimer holdTimer_;
     int heldDirection_ = 0;
+    bool closing_ = false;
 };

@@ -7,8 +7,8 @@ ViewState& MapViewUi::View() {
 }
 
 void MapViewUi::UpdateScrollBars() {
+    // The main window's interface sets the zoom commands after the bars.
     panel_.Display().UpdateScrollBars();
-    // TODO(windows): the zoom commands follow the bars (UpdateZoomControls).
 }
 
 void MapViewUi::RefreshMap() {

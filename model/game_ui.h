@@ -16,6 +16,7 @@ enum class MessageTitle { Warning, Error };
 enum class FileDialogKind {
     OpenSavedGame,  // "QTN 2 Game Files|*.gme", opens in the saved-games folder
     SaveSavedGame,
+    OpenPbemGame,   // "QTN 2 PBEM Files|*.pbm", opens in the saved-games folder
 };
 
 enum class CursorKind { Default, Wait, Target, NoTarget };

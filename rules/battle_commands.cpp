@@ -4,6 +4,7 @@
 #include "files/scenario_file.h"
 #include "model/battle_state.h"
 #include "model/game_ui.h"
+#include "rules/battle_display.h"
 #include "rules/battle_end.h"
 #include "rules/new_battle.h"
 #include "rules/turn_sequence.h"
@@ -23,6 +24,8 @@ bool StartNewBattle(const std::filesystem::path& scenarioPath) {
 
 bool LoadPbemGame(const std::filesystem::path& path) {
     if (!LoadGameFile(path, true)) return false;
+    // A file of a battle that had ended is shown as it ended; there is no segment to play.
+    if (BattleHasEnded()) return true;
     DialogParam = 1;
     Ui().ShowTurnReport();
     Ui().RepaintMainWindow();
@@ -46,4 +49,10 @@ bool LoadPbemGame(const std::filesystem::path& path) {
 void EndTurn() {
     PlayerDisplayLevel = ZoomLevel + 1;
     if (EndTurnSegment()) RunSegmentLoop();
+}
+
+void TurnReportCommand() {
+    constexpr int32_t kCancelGame = 2;
+    DialogParam = 0;
+    if (Ui().ShowTurnReport() == kCancelGame) ActivateBattle(false);
 }

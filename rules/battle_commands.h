@@ -19,3 +19,7 @@ bool LoadPbemGame(const std::filesystem::path& path);
 // End Turn: keeps the player's zoom for the next segment of a person, ends the segment and runs the
 // segments that follow.
 void EndTurn();
+
+// Turn Report: the report of the current turn so far; its Cancel Game (offered while the computer
+// plays both sides) ends the battle display as it does when the report opens a new turn.
+void TurnReportCommand();

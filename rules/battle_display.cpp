@@ -15,6 +15,8 @@ void ActivateBattle(bool ok) {
         Ui().ShowTurnClock();
     } else {
         MapActive = false;
+        // No battle is on show any more: none may be asked about, saved or run on.
+        BattleRunning = false;
         Ui().ShowBattleDisplay(false);
         Ui().DisableBattleControls(false);
         Ui().SetCursor(CursorKind::Default);

@@ -69,6 +69,20 @@ void DeclareBattleOver() {
     Ui().SetTurnPanelText(BattleResultText());
 }
 
+void ShowLoadedEndedBattle() {
+    BattleRunning = false;
+    SelectedUnit = 0;
+    ClearMoveRange();
+    RevealEveryUnit();
+    Ui().RefreshMap();
+    Ui().DisableBattleControls(true);
+    Ui().EnableTurnControls(false);
+    Ui().DisableBattalionControls(true);
+    Ui().SetControlEnabled("SaveGameFile", false);
+    Ui().SetControlEnabled("SaveGameAs", false);
+    Ui().SetTurnPanelText(BattleResultText());
+}
+
 bool BattleHasEnded() { return !BattleRunning && BattleResult != kResultNone; }
 
 int32_t ResultOfVictoryPoints() {

@@ -19,6 +19,11 @@ int32_t WarBandsCollapseMorale(int32_t style);
 // Turn lowered to LastTurn, and the result in the turn panel.
 void DeclareBattleOver();
 
+// A loaded battle whose result is already set: it stays on show as it ended, with every unit revealed,
+// its commands off (Save Game and Save Game As among them), its result in the turn panel, and it does
+// not run.
+void ShowLoadedEndedBattle();
+
 // True once the battle has ended: a result is set and the battle no longer runs. Such a battle is not
 // saved.
 bool BattleHasEnded();

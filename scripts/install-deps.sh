@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 "$@")
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+          xvfb xauth "$@")
 
 missing=()
 for p in "${packages[@]}"; do

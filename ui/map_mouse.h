@@ -6,18 +6,28 @@
 #include <QObject>
 #include <cstdint>
 
+#include "ui/map_targets.h"
+
 class MapPanel;
+
+// The last pointer position over the map image, in its pixels; the click acts on it.
+inline int32_t MapMouseX = 0;
+inline int32_t MapMouseY = 0;
 
 class MapMouse : public QObject {
     Q_OBJECT
   public:
-    // Listens to the panel's map image.
+    // Listens to the panel's map image, whose cursor starts as the cross.
     explicit MapMouse(MapPanel& panel, QObject* parent = nullptr);
 
     // In the image's pixels.
     void MapWinMouseMove(int x, int y);
     void MapWinMouseDown(Qt::MouseButton button, int x, int y);
 
+    // The target the last pointer move found (None when there was none).
+    const MouseTarget& PointedTarget() const { return pointed_; }
+
   private:
     MapPanel& panel_;
+    MouseTarget pointed_;
 };

@@ -18,6 +18,19 @@ constexpr UiPictureSource kUiPictures[] = {
     {"victory_sioux", ":/ui/victory_sioux.svg"},
     {"victory_cavalry", ":/ui/victory_cavalry.svg"},
     {"victory_draw", ":/ui/victory_draw.svg"},
+    // The side panel's icon buttons, by the button's name.
+    {"SB_ZoomIn", ":/ui/icons/zoom_in.svg"},
+    {"SB_ZoomOut", ":/ui/icons/zoom_out.svg"},
+    {"SB_Overlay", ":/ui/icons/map_overlay.svg"},
+    {"SB_Report", ":/ui/icons/battle_report.svg"},
+    {"SB_NxtUnt", ":/ui/icons/next_unit.svg"},
+    {"SB_PrevUnt", ":/ui/icons/previous_unit.svg"},
+    {"SB_Formation", ":/ui/icons/mount_dismount.svg"},
+    {"SB_Facing", ":/ui/icons/change_facing.svg"},
+    {"SB_Charge", ":/ui/icons/charge.svg"},
+    {"SB_Missle", ":/ui/icons/fire.svg"},
+    {"SB_Rally", ":/ui/icons/rally.svg"},
+    {"SB_LStand", ":/ui/icons/last_stand.svg"},
 };
 
 }  // namespace

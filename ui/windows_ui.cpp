@@ -11,6 +11,8 @@
 #include "platform/waiter.h"
 #include "ui/main_commands.h"
 #include "ui/picture_panel.h"
+#include "ui/turn_report_window.h"
+#include "ui/victory_screen.h"
 
 WindowsUi::WindowsUi(const UiSeams& seams) : seams_(seams) {}
 
@@ -95,4 +97,35 @@ void WindowsUi::ShowRecentGames(const std::vector<std::string>& paths) {
 
 void WindowsUi::SetSidePanelLabels() {
     if (commands_ != nullptr) commands_->SetSidePanelLabels();
+}
+
+// --- The turn report and the victory screen -------------------------------------------------------
+
+namespace {
+
+// A window without the main window as parent belongs to the interface.
+template <typename Window>
+void DeleteUnowned(QPointer<Window>& window) {
+    if (window != nullptr && window->parent() == nullptr) delete window.data();
+}
+
+}  // namespace
+
+WindowsUi::~WindowsUi() {
+    DeleteUnowned(turnReport_);
+    DeleteUnowned(victoryScreen_);
+}
+
+int32_t WindowsUi::ShowTurnReport() {
+    if (turnReport_ == nullptr) turnReport_ = new TTrnRpt(mainWindow_);
+    const int32_t result = turnReport_->ShowModal();
+    if (mainWindow_ != nullptr) mainWindow_->repaint();
+    return result;
+}
+
+int32_t WindowsUi::ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) {
+    if (victoryScreen_ == nullptr) victoryScreen_ = new TVictoryScrn(mainWindow_);
+    const int32_t result = victoryScreen_->ShowResult(headline, text, sound);
+    if (mainWindow_ != nullptr) mainWindow_->repaint();
+    return result;
 }

@@ -16,6 +16,8 @@ class QWidget;
 class SoundService;
 class TMy_Panel;
 class MainCommands;
+class TTrnRpt;
+class TVictoryScrn;
 class Waiter;
 
 struct UiSeams {
@@ -56,8 +58,19 @@ class WindowsUi : public GameUi {
     void SetControlEnabled(const std::string& name, bool enabled) override;
     void ShowRecentGames(const std::vector<std::string>& paths) override;
     void SetSidePanelLabels() override;
+    // --- The turn report and the victory screen: created at their first showing, modal over the
+    // main window (owned by it, or by this interface while there is none).
+    ~WindowsUi() override;
+    int32_t ShowTurnReport() override;
+    int32_t ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) override;
+
+  protected:
+    // The attached commands; null before they are attached.
+    MainCommands* Commands() const { return commands_; }
 
   private:
+    QPointer<TTrnRpt> turnReport_;
+    QPointer<TVictoryScrn> victoryScreen_;
     UiSeams seams_;
     QPointer<TMy_Panel> unitPanel_;
     QPointer<QWidget> infoBar_;

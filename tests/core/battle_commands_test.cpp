@@ -225,4 +225,42 @@ TEST_F(StartNewBattleTest, AScenarioThatCannotBeLoadedSetsNothingUp) {
     EXPECT_FALSE(ui->Called("EnableTurnControls 1"));
 }
 
+// Turn Report: the current turn's report; its Cancel Game ends the battle display as it does when the
+// report opens a new turn, Ok leaves the battle shown.
+class TurnReportCommandTest : public BattleTest {};
+
+TEST_F(TurnReportCommandTest, CancelGameEndsTheBattleDisplay) {
+    struct Case {
+        int32_t answer;
+        bool displayEnds;
+    };
+    const Case kCases[] = {{1, false}, {2, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.answer);
+        MapActive = true;
+        BattleRunning = true;
+        DialogParam = 1;
+        ui->Clear();
+        ui->turnReportAnswers = {c.answer};
+        TurnReportCommand();
+        EXPECT_EQ(DialogParam, 0);
+        EXPECT_EQ(ui->CallsStartingWith("ShowTurnReport").size(), 1u);
+        EXPECT_EQ(MapActive, !c.displayEnds);
+        EXPECT_EQ(ui->Called("ShowBattleDisplay 0"), c.displayEnds);
+        EXPECT_EQ(ui->Called("DisableBattleControls 0"), c.displayEnds);
+    }
+}
+
 }  // namespace
+
+// A new battle whose scenario cannot be loaded returns to the title picture with no battle running, so
+// that the battle shown before is neither asked about nor run on.
+TEST_F(SavedGameTest, ANewBattleThatFailsLeavesNoBattleRunning) {
+    ASSERT_TRUE(MapActive && BattleRunning);
+    ui->Clear();
+    EXPECT_FALSE(StartNewBattle(folder / "scenarios" / "missing.k7s"));
+    EXPECT_FALSE(MapActive);
+    EXPECT_FALSE(BattleRunning);
+    EXPECT_TRUE(ui->Called("ShowBattleDisplay 0"));
+    EXPECT_TRUE(ui->Called("SetLoadProgress 0 0"));
+}

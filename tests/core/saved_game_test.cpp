@@ -11,6 +11,8 @@
 #include "files/recent_games.h"
 #include "files/saved_game_format.h"
 #include "files/scenario_file.h"
+#include "rules/battle_commands.h"
+#include "rules/battle_end.h"
 #include "files/symbol_sets.h"
 #include "model/battle_state.h"
 #include "rules/replay_log.h"
@@ -477,3 +479,29 @@ TEST_F(SavedGameTest, FailedPlayByEmailSaveShowsOnlyTheErrorAndTheBattleGoesOn) 
 }
 
 }  // namespace
+
+// A file holding a battle that had already ended (written before ended battles were refused, or by
+// hand) is shown as it ended: it does not run again and cannot be saved, normally or by e-mail.
+TEST_F(SavedGameTest, AnEndedBattleLoadedStaysEndedAndDoesNotRun) {
+    BattleResult = kResultDraw;
+    const fs::path path = SaveAs("ended.gme");
+    BattleResult = kResultNone;
+
+    for (const bool pbem : {false, true}) {
+        SCOPED_TRACE(pbem);
+        ui->Clear();
+        ASSERT_TRUE(pbem ? LoadPbemGame(path) : LoadGameFile(path, false));
+        EXPECT_TRUE(MapActive);
+        EXPECT_FALSE(BattleRunning);
+        EXPECT_TRUE(BattleHasEnded());
+        EXPECT_EQ(SelectedUnit, 0);
+        for (const char* call : {"DisableBattleControls 1", "EnableTurnControls 0", "SetControlEnabled SaveGameFile 0",
+                                 "SetControlEnabled SaveGameAs 0", "SetTurnPanelText Result: Draw"}) {
+            EXPECT_TRUE(ui->Called(call)) << call;
+        }
+        EXPECT_FALSE(ui->Called("EnableTurnControls 1"));
+        EXPECT_TRUE(ui->CallsStartingWith("ShowTurnReport").empty()) << "no segment of the opponent's to report";
+        EXPECT_FALSE(SaveGame(false));
+        EXPECT_FALSE(SaveGame(true));
+    }
+}

@@ -262,7 +262,7 @@ TEST_F(TurnSequenceTest, CancelGameInTheTurnReportEndsTheDisplayAndStopsTheSeque
     EXPECT_FALSE(EndTurnSegment());
     EXPECT_TRUE(ui->Called("ShowBattleDisplay 0"));
     EXPECT_FALSE(MapActive);
-    EXPECT_TRUE(BattleRunning) << "the display ends, not the battle";
+    EXPECT_FALSE(BattleRunning) << "the title picture shows no battle that could run on";
     EXPECT_EQ(Turn, 1);
     EXPECT_EQ(Count("ShowTurnClock"), 0);
 }
