@@ -7,9 +7,12 @@
 #include "platform/sound_service.h"
 #include "platform/waiter.h"
 #include "ui/game_application.h"
+#include "ui/logo_video_player.h"
 #include "ui/main_form.h"
 
 int main(int argc, char** argv) {
+    // Before anything opens Qt Multimedia, the sound service included.
+    PreferFfmpegMediaBackend();
     GameApplication app(argc, argv);
     try {
         MonotonicWaiter waiter;

@@ -23,7 +23,12 @@
 #include "model/sounds.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_dialogs.h"
+#include "rules/battle_commands.h"
+#include "rules/selection.h"
+#include "ui/about_window.h"
+#include "ui/battle_report_window.h"
 #include "ui/display_warnings.h"
+#include "ui/help_viewer.h"
 #include "ui/info_panels.h"
 #include "ui/line_panel.h"
 #include "ui/main_commands.h"
@@ -31,11 +36,16 @@
 #include "ui/main_window_ui.h"
 #include "ui/map_mouse.h"
 #include "ui/message_box.h"
+#include "ui/message_delay_window.h"
 #include "ui/new_game_window.h"
+#include "ui/order_of_battle_window.h"
 #include "ui/picture_panel.h"
+#include "ui/splash_window.h"
+#include "ui/standing_orders_window.h"
 #include "ui/ui_pictures.h"
 #include "ui/ui_style.h"
 #include "ui/unit_card_panel.h"
+#include "ui/video_window.h"
 #include "ui/window_dialogs.h"
 
 namespace {
@@ -97,7 +107,7 @@ TMainForm::TMainForm(const MainFormSeams& seams, QWidget* parent) : QMainWindow(
         seams_.files = ownFiles_.get();
     }
     BuildControls();
-    ui_ = std::make_unique<MainWindowUi>(UiSeams{seams_.waiter, seams_.sound, seams_.dialogs}, *mapPanel_,
+    ui_ = std::make_unique<MainWindowUi>(UiSeams{seams_.waiter, seams_.sound, seams_.dialogs, seams_.reports}, *mapPanel_,
                                          *seams_.files);
     ui_->SetMainWindow(this);
     ui_->AttachUnitPanel(untPnl_, infoBar_);
@@ -108,11 +118,9 @@ TMainForm::TMainForm(const MainFormSeams& seams, QWidget* parent) : QMainWindow(
 
     FormCreate();
 
-    // TODO(windows): the splash window (TSplash) and the video window (TAVIPlay) come here, between
-    // the message box and the victory screen, battle report and message-delay window.
+    // The set-up window keeps its choices from one battle to the next; the other windows are made
+    // when they are shown.
     newGame_ = new TNewGame(this);
-    // TODO(windows): the standing-orders window, the turn report, the order of battle and the about
-    // window follow the set-up window.
 }
 
 TMainForm::~TMainForm() {
@@ -174,16 +182,31 @@ void TMainForm::ConnectCommands() {
     handlers.loadPbem = [this] { LoadPBEMClick(); };
     handlers.exit = [this] { Exit1Click(); };
     handlers.loadRecent = [this](int32_t slot) { LoadRecentGameClick(slot); };
-    // TODO(windows): the battle report, the turn report, the standing orders, the orders of battle,
-    // the message delay, the about window and the help open their windows here.
-    handlers.battleReport = [] {};
-    handlers.turnReport = [] {};
-    handlers.standingOrders = [] {};
-    handlers.orderOfBattle = [](int32_t) {};
-    handlers.messageDelay = [] {};
-    handlers.about = [] {};
-    handlers.helpContents = [] {};
-    handlers.helpKeywordSearch = [] {};
+    handlers.battleReport = [this] {
+        TBattleReport report(this);
+        report.ShowModal();
+        repaint();
+    };
+    handlers.turnReport = [this] {
+        TurnReportCommand();
+        repaint();
+    };
+    handlers.standingOrders = [this] {
+        TStandingOrders orders(this);
+        orders.ShowModal();
+    };
+    handlers.orderOfBattle = [this](int32_t side) {
+        TFactionOB list(this);
+        const int32_t chosen = list.ShowForSide(side);
+        if (chosen > 0) SelectUnit(chosen, 1);
+    };
+    handlers.messageDelay = [this] {
+        TMesDelay delay(this);
+        delay.ShowModal();
+    };
+    handlers.about = [this] { AboutOLTIIMapBuilder1Click(); };
+    handlers.helpContents = [this] { ShowHelp(this, ProgramDir, HelpStart::Contents); };
+    handlers.helpKeywordSearch = [this] { ShowHelp(this, ProgramDir, HelpStart::KeywordSearch); };
     commands_ = new MainCommands(*menuBar(), *sbPnl_, std::move(handlers), this);
     commands_->AttachPanels({untPnl_, scrPnl_, trnPnl_, mapPanel_});
 }
@@ -209,8 +232,12 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormShow() {
-    // TODO(windows): the logo video (TAVIPlay) when "sysbmps/xkel7.avi" exists, then the splash
-    // window (TSplash), both modally.
+    if (seams_.startupWindows) {
+        seams_.startupWindows(this);
+        return;
+    }
+    ShowLogoVideoIfPresent(this, ProgramDir, *seams_.waiter);
+    ShowSplash(this, ProgramDir, *seams_.waiter);
 }
 
 void TMainForm::FormActivate() {
@@ -239,6 +266,11 @@ void TMainForm::FormActivate() {
     LoadRecentGamesList();
     activated_ = true;
     ui_->PlaySoundEffect(kOpeningSound, kSoundModeAsync);
+}
+
+void TMainForm::AboutOLTIIMapBuilder1Click() {
+    TAboutMBld about(this);
+    about.ShowModal();
 }
 
 void TMainForm::FormResize() {

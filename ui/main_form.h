@@ -24,6 +24,7 @@ class MapPanel;
 class MessageDialogs;
 class QLabel;
 class QProgressBar;
+class ReportDialogs;
 class SoundService;
 class TMy_Panel;
 class TNewGame;
@@ -37,6 +38,10 @@ struct MainFormSeams {
     SoundService* sound = nullptr;      // required
     MessageDialogs* dialogs = nullptr;  // null: the program's box and the platform's over this window
     FileDialogs* files = nullptr;       // null: the platform's file dialogs
+    ReportDialogs* reports = nullptr;   // null: the turn report and victory screen over this window
+    // Shown when the window is first shown; null: the logo video (when its marker exists) and the
+    // splash pictures, modally.
+    std::function<void(QWidget* mainWindow)> startupWindows;
     DisplayInfo display;                // the screen the warnings and the map buffers are made for
     std::filesystem::path programDir;   // empty: the current directory
 };
@@ -63,6 +68,8 @@ class TMainForm : public QMainWindow {
     void LoadSvdGameClick();
     void LoadPBEMClick();
     void Exit1Click();
+    // Help > "About Varrowmark".
+    void AboutOLTIIMapBuilder1Click();
     // The recent game of slot 1 .. 5; MapA1Click .. MapE1Click for the File menu's items.
     void LoadRecentGameClick(int32_t slot);
     void MapA1Click() { LoadRecentGameClick(1); }

@@ -12,6 +12,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/pictures.h"
 #include "platform/qt_symbol_bitmaps.h"
+#include "ui/info_panels.h"
 #include "ui/main_commands.h"
 #include "ui/picture_panel.h"
 #include "ui/unit_card_panel.h"
@@ -116,7 +117,8 @@ void MainWindowUi::SetCaption(const std::string& text) {
 }
 
 void MainWindowUi::SetTerrainPanelText(const std::string& text) {
-    SetPanelText(panels_.terPnl, text);
+    // Through the hex line's panel, which then forgets the last hex line it wrote.
+    SetTerrainPanelLine(text);
 }
 
 void MainWindowUi::SetLoadProgress(int32_t percent, bool visible) {
@@ -149,17 +151,6 @@ void MainWindowUi::SetCursor(CursorKind cursor) {
 
 void MainWindowUi::RepaintMainWindow() {
     if (panels_.mainWindow != nullptr) panels_.mainWindow->repaint();
-}
-
-// TODO(windows): the turn report window (TTrnRpt) shown modally; until it is built the report is
-// passed over as if its Ok had been pressed.
-int32_t MainWindowUi::ShowTurnReport() {
-    return WindowsUi::ShowTurnReport();
-}
-
-// TODO(windows): the victory screen (TVictoryScrn) shown modally; until then only its sound plays.
-int32_t MainWindowUi::ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) {
-    return WindowsUi::ShowVictoryScreen(headline, text, sound);
 }
 
 std::string MainWindowUi::ChooseFileToOpen(FileDialogKind kind, const std::string& startFolder) {

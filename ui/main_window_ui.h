@@ -70,8 +70,6 @@ class MainWindowUi : public WindowsUi {
     void SetCursor(CursorKind cursor) override;
     void RepaintMainWindow() override;
 
-    int32_t ShowTurnReport() override;
-    int32_t ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) override;
     std::string ChooseFileToOpen(FileDialogKind kind, const std::string& startFolder) override;
     std::string ChooseFileToSave(FileDialogKind kind, const std::string& startFolder) override;
 

@@ -11,6 +11,7 @@
 #include "platform/waiter.h"
 #include "ui/main_commands.h"
 #include "ui/picture_panel.h"
+#include "ui/report_dialogs.h"
 #include "ui/turn_report_window.h"
 #include "ui/victory_screen.h"
 
@@ -117,15 +118,25 @@ WindowsUi::~WindowsUi() {
 }
 
 int32_t WindowsUi::ShowTurnReport() {
-    if (turnReport_ == nullptr) turnReport_ = new TTrnRpt(mainWindow_);
-    const int32_t result = turnReport_->ShowModal();
+    int32_t result = 0;
+    if (seams_.reports != nullptr) {
+        result = seams_.reports->ShowTurnReport();
+    } else {
+        if (turnReport_ == nullptr) turnReport_ = new TTrnRpt(mainWindow_);
+        result = turnReport_->ShowModal();
+    }
     if (mainWindow_ != nullptr) mainWindow_->repaint();
     return result;
 }
 
 int32_t WindowsUi::ShowVictoryScreen(const std::string& headline, const std::string& text, int32_t sound) {
-    if (victoryScreen_ == nullptr) victoryScreen_ = new TVictoryScrn(mainWindow_);
-    const int32_t result = victoryScreen_->ShowResult(headline, text, sound);
+    int32_t result = 0;
+    if (seams_.reports != nullptr) {
+        result = seams_.reports->ShowVictoryScreen(headline, text, sound);
+    } else {
+        if (victoryScreen_ == nullptr) victoryScreen_ = new TVictoryScrn(mainWindow_);
+        result = victoryScreen_->ShowResult(headline, text, sound);
+    }
     if (mainWindow_ != nullptr) mainWindow_->repaint();
     return result;
 }

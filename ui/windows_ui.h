@@ -16,6 +16,7 @@ class QWidget;
 class SoundService;
 class TMy_Panel;
 class MainCommands;
+class ReportDialogs;
 class TTrnRpt;
 class TVictoryScrn;
 class Waiter;
@@ -24,6 +25,7 @@ struct UiSeams {
     Waiter* waiter = nullptr;
     SoundService* sound = nullptr;
     MessageDialogs* dialogs = nullptr;
+    ReportDialogs* reports = nullptr;  // null: the real windows over the main window
 };
 
 class WindowsUi : public GameUi {

@@ -15,12 +15,15 @@
 #include "window_support/recording_sound_service.h"
 #include "window_support/scripted_dialogs.h"
 #include "window_support/scripted_file_dialogs.h"
+#include "window_support/scripted_reports.h"
 
 struct MainFormFakes {
     FakeWaiter waiter;
     RecordingSoundService sound;
     ScriptedDialogs dialogs;
     ScriptedFileDialogs files;
+    ScriptedReports reports;
+    int startupWindowsShown = 0;
 
     MainFormSeams Seams(const std::filesystem::path& programDir, DisplayInfo display = {}) {
         MainFormSeams seams;
@@ -28,6 +31,8 @@ struct MainFormFakes {
         seams.sound = &sound;
         seams.dialogs = &dialogs;
         seams.files = &files;
+        seams.reports = &reports;
+        seams.startupWindows = [this](QWidget*) { ++startupWindowsShown; };
         seams.display = display;
         seams.programDir = programDir;
         return seams;
