@@ -40,8 +40,7 @@ QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
       view_(size),
       tileColumns_((size.width() + kTileWidth - 1) / kTileWidth) {
     // The image is black until the title picture or a map is shown in it.
-    touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight),
-                    false);
+    touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight), 0);
 }
 
 void QtMapSurface::PaintView(QPainter& painter, const QRect& area) const {
@@ -55,11 +54,10 @@ void QtMapSurface::Touch(const QRect& bounds) {
     if (allTouched_) return;
     const QRect r = bounds.intersected(buffer_.Clip());
     if (r.isEmpty()) return;
-    for (int row = r.top() / kTileHeight; row <= r.bottom() / kTileHeight; ++row) {
-        const auto first = static_cast<size_t>(row * tileColumns_);
-        for (int column = r.left() / kTileWidth; column <= r.right() / kTileWidth; ++column)
-            touched_[first + static_cast<size_t>(column)] = true;
-    }
+    const int left = r.left() / kTileWidth;
+    const int count = r.right() / kTileWidth - left + 1;
+    for (int row = r.top() / kTileHeight; row <= r.bottom() / kTileHeight; ++row)
+        std::fill_n(touched_.begin() + row * tileColumns_ + left, count, uint8_t{1});
 }
 
 void QtMapSurface::CopyToView(const QRect& from, QPoint to) {
@@ -145,7 +143,7 @@ void QtMapSurface::CopyRect(const PixelRect& rect, int32_t toX, int32_t toY) {
         buffer_.Roll(to.x() - from.x(), to.y() - from.y());
         rolled_ += to - from.topLeft();
         // What was drawn since the last copy to the image moved with it: copied whole next time.
-        if (std::find(touched_.begin(), touched_.end(), true) != touched_.end()) allTouched_ = true;
+        if (std::find(touched_.begin(), touched_.end(), 1) != touched_.end()) allTouched_ = true;
         return;
     }
     // A plain copy through a picture of its own, of the source's pixels within the buffer and the
@@ -248,9 +246,10 @@ void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t
              ++row) {
             const auto first = static_cast<size_t>(row * tileColumns_);
             for (int column = tiles.left() / kTileWidth; column <= tiles.right() / kTileWidth; ++column) {
-                if (!touched_[first + static_cast<size_t>(column)]) continue;
+                if (touched_[first + static_cast<size_t>(column)] == 0) continue;
                 int end = column + 1;
-                while (end <= tiles.right() / kTileWidth && touched_[first + static_cast<size_t>(end)]) ++end;
+                while (end <= tiles.right() / kTileWidth && touched_[first + static_cast<size_t>(end)] != 0)
+                    ++end;
                 const QRect run =
                     QRect(column * kTileWidth, row * kTileHeight, (end - column) * kTileWidth, kTileHeight)
                         .intersected(from);
@@ -259,7 +258,7 @@ void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t
             }
         }
     }
-    std::fill(touched_.begin(), touched_.end(), false);
+    std::fill(touched_.begin(), touched_.end(), 0);
     allTouched_ = false;
     rolled_ = QPoint();
     shown_ = from;

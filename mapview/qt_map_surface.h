@@ -85,7 +85,7 @@ class QtMapSurface : public MapSurface {
     WrappedPicture view_;
     // What the buffer has had drawn since it was last copied to the image, by tiles of the buffer,
     // or everything; how far it has been rolled since; and the rectangle copied then.
-    std::vector<bool> touched_;
+    std::vector<uint8_t> touched_;
     int tileColumns_ = 0;
     bool allTouched_ = true;
     QPoint rolled_;
