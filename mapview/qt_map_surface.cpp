@@ -129,6 +129,9 @@ void QtMapSurface::ClearClip() {
 void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
     const QRect r = RectOf(rect);
     const uint16_t pixel = PixelOf(colour);
+    // A full redraw's clear: the image is copied whole after it, and nothing drawn until then need be
+    // kept track of.
+    if (r.intersected(buffer_.Clip()).contains(shown_)) allTouched_ = true;
     Touch(r);
     buffer_.Draw(r, [&](QImage& part, QPoint corner) { FillPixels(part, r.translated(-corner), pixel); });
 }
