@@ -202,7 +202,7 @@ TEST_F(SavedGameDamageTest, NumbersNamingWhatDoesNotExistAreRefused) {
         {"extension payload shorter than its values",
          [&](auto& b) {
              b.at(at.ExtensionLength() + 3) -= 2;
-             b.resize(b.size() - 2);
+             b.erase(b.end() - 2, b.end());
          },
          "the file ends early in the extension block"},
         {"strength", [&](auto& b) { Put(b, at.ExtensionUnit(3, 0), -3); },
