@@ -15,9 +15,7 @@ MapImageWidget::MapImageWidget(QtMapSurface& surface, QWidget* parent) : QWidget
 void MapImageWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The image keeps its pixel ratio of 1: one of its pixels to one of the widget's.
-    const QImage& image = surface_.ViewImage();
-    const QRect area = event->rect().intersected(rect());
-    painter.drawImage(area.topLeft(), image, area);
+    surface_.PaintView(painter, event->rect().intersected(rect()));
 }
 
 void MapImageWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -63,7 +63,10 @@ class MapSurface {
     virtual void ClearClip() = 0;
 
     virtual void FillRect(const PixelRect& rect, Rgb colour) = 0;
-    // A plain copy within the buffer; the rectangles may overlap.
+    // A copy within the buffer; the rectangles may overlap. Without a clip (the shifting scroll's
+    // copy) the pixels outside the destination may change too: the Qt buffer moves its whole picture
+    // round, and what comes round lies in the margins, which the scroll draws over or never shows.
+    // Under a clip it is a plain copy.
     virtual void CopyRect(const PixelRect& from, int32_t toX, int32_t toY) = 0;
     virtual void DrawSymbol(const SymbolBlit& blit) = 0;
     virtual TextExtent MeasureText(const MapFont& font, const std::string& text) = 0;

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QImageReader>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/qt_fonts.h"
 #include "platform/raster_ops.h"
@@ -9,6 +11,10 @@
 namespace {
 
 constexpr int kPaletteSide = 16;
+// The buffer's tiles for what has been drawn: a row of a tile is a short run of memory, and a
+// scroll step's strip, labels and units mark a few hundred of them.
+constexpr int kTileWidth = 64;
+constexpr int kTileHeight = 16;
 
 uint16_t PixelOf(Rgb colour) {
     return Rgb16(colour.red, colour.green, colour.blue);
@@ -29,11 +35,34 @@ QImage ReadBmp(const QString& path) {
 }  // namespace
 
 QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
-    : sheets_(sheets), buffer_(size, QImage::Format_RGB16), view_(size, QImage::Format_RGB16) {
+    : sheets_(sheets),
+      buffer_(size),
+      view_(size),
+      tileColumns_((size.width() + kTileWidth - 1) / kTileWidth) {
     // The image is black until the title picture or a map is shown in it.
-    buffer_.fill(0);
-    view_.fill(0);
-    view_.setDevicePixelRatio(1.0);
+    touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight), 0);
+}
+
+void QtMapSurface::PaintView(QPainter& painter, const QRect& area) const {
+    view_.Read(area, [&](const QImage& part, QPoint corner) {
+        const QRect piece = area.intersected(QRect(corner, part.size()));
+        painter.drawImage(piece.topLeft(), part, piece.translated(-corner));
+    });
+}
+
+void QtMapSurface::Touch(const QRect& bounds) {
+    if (allTouched_) return;
+    const QRect r = bounds.intersected(buffer_.Clip());
+    if (r.isEmpty()) return;
+    const int left = r.left() / kTileWidth;
+    const int count = r.right() / kTileWidth - left + 1;
+    for (int row = r.top() / kTileHeight; row <= r.bottom() / kTileHeight; ++row)
+        std::fill_n(touched_.begin() + row * tileColumns_ + left, count, uint8_t{1});
+}
+
+void QtMapSurface::CopyToView(const QRect& from, QPoint to) {
+    view_.Draw(QRect(to, from.size()),
+               [&](QImage& part, QPoint corner) { buffer_.CopyTo(part, to - corner, from); });
 }
 
 bool QtMapSurface::LoadPalette(const QString& path) {
@@ -42,13 +71,17 @@ bool QtMapSurface::LoadPalette(const QString& path) {
 }
 
 bool QtMapSurface::DrawTitleScreen(const QString& path, QSize viewSize) {
-    FillPixels(view_, QRect(QPoint(0, 0), viewSize), 0);
+    const QRect area(QPoint(0, 0), viewSize);
+    view_.Draw(area, [&](QImage& part, QPoint corner) { FillPixels(part, area.translated(-corner), 0); });
     QImage title = ReadBmp(path).convertToFormat(QImage::Format_RGB16);
     if (!title.isNull()) {
         // Halves truncated toward zero, as the picture may be larger than the image.
         const QPoint at((viewSize.width() - title.width()) / 2, (viewSize.height() - title.height()) / 2);
-        CopyPixels(view_, at, title, title.rect());
+        view_.Draw(QRect(at, title.size()),
+                   [&](QImage& part, QPoint corner) { CopyPixels(part, at - corner, title, title.rect()); });
     }
+    // The image no longer shows the buffer.
+    allTouched_ = true;
     if (viewChanged) viewChanged();
     return !title.isNull();
 }
@@ -84,25 +117,48 @@ QtMapSurface::CachedMask& QtMapSurface::MaskOf(SymbolSheetKind kind, int32_t zoo
 }
 
 void QtMapSurface::SetClip(const PixelRect& rect) {
-    const QRect r = RectOf(rect).intersected(buffer_.rect());
-    clipOrigin_ = r.topLeft();
-    uchar* corner = r.isEmpty() ? buffer_.bits() : buffer_.scanLine(r.top()) + r.left() * 2;
-    clip_ = QImage(corner, r.width(), r.height(), buffer_.bytesPerLine(), QImage::Format_RGB16);
+    buffer_.SetClip(RectOf(rect));
     clipped_ = true;
 }
 
 void QtMapSurface::ClearClip() {
-    clip_ = QImage();
-    clipOrigin_ = QPoint();
+    buffer_.ClearClip();
     clipped_ = false;
 }
 
 void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
-    FillPixels(Target(), RectOf(rect).translated(-clipOrigin_), PixelOf(colour));
+    const QRect r = RectOf(rect);
+    const uint16_t pixel = PixelOf(colour);
+    // A full redraw's clear: the image is copied whole after it, and nothing drawn until then need be
+    // kept track of.
+    if (r.intersected(buffer_.Clip()).contains(shown_)) allTouched_ = true;
+    Touch(r);
+    buffer_.Draw(r, [&](QImage& part, QPoint corner) { FillPixels(part, r.translated(-corner), pixel); });
 }
 
-void QtMapSurface::CopyRect(const PixelRect& from, int32_t toX, int32_t toY) {
-    MovePixels(Target(), RectOf(from).translated(-clipOrigin_), At(toX, toY));
+void QtMapSurface::CopyRect(const PixelRect& rect, int32_t toX, int32_t toY) {
+    const QRect from = RectOf(rect);
+    const QPoint to(toX, toY);
+    if (!clipped_) {
+        // The shifting scroll's copy of the picture: moving the origin leaves in the destination what
+        // the copy would, and rolls the rest round into the margins, which the scroll draws over or
+        // never shows.
+        buffer_.Roll(to.x() - from.x(), to.y() - from.y());
+        rolled_ += to - from.topLeft();
+        // What was drawn since the last copy to the image moved with it: copied whole next time.
+        if (std::find(touched_.begin(), touched_.end(), 1) != touched_.end()) allTouched_ = true;
+        return;
+    }
+    // A plain copy through a picture of its own, of the source's pixels within the buffer and the
+    // clip, as they were before any is overwritten.
+    const QRect source = from.intersected(buffer_.Clip());
+    if (source.isEmpty()) return;
+    QImage kept(source.size(), QImage::Format_RGB16);
+    buffer_.CopyTo(kept, QPoint(0, 0), source);
+    const QPoint at = to + source.topLeft() - from.topLeft();
+    Touch(QRect(at, source.size()));
+    buffer_.Draw(QRect(at, source.size()),
+                 [&](QImage& part, QPoint corner) { CopyPixels(part, at - corner, kept, kept.rect()); });
 }
 
 void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
@@ -121,9 +177,16 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
             rect = from;
             runs = BuildSymbolRuns(mask.andMask, sheet, from);
         }
-        MaskedPixels(Target(), At(b.x, b.y), runs, mask.andMask, sheet, from);
+        const QPoint to(b.x, b.y);
+        Touch(QRect(to + runs.offset, runs.size));
+        buffer_.Draw(QRect(to + runs.offset, runs.size), [&](QImage& part, QPoint corner) {
+            MaskedPixels(part, to - corner, runs, mask.andMask, sheet, from);
+        });
     } else {
-        OrPixels(Target(), At(b.x, b.y), sheet, from);
+        const QPoint to(b.x, b.y);
+        Touch(QRect(to, from.size()));
+        buffer_.Draw(QRect(to, from.size()),
+                     [&](QImage& part, QPoint corner) { OrPixels(part, to - corner, sheet, from); });
     }
 }
 
@@ -142,17 +205,66 @@ TextExtent QtMapSurface::MeasureText(const MapFont& f, const std::string& text) 
 
 void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
     const TextMask& t = TextMaskOf(font, text);
-    PaintMask(Target(), At(x, y) - t.corner, t.mask, t.lit, PixelOf(colour));
+    const QPoint to = QPoint(x, y) - t.corner;
+    const uint16_t pixel = PixelOf(colour);
+    Touch(t.lit.translated(to));
+    buffer_.Draw(t.lit.translated(to),
+                 [&](QImage& part, QPoint corner) { PaintMask(part, to - corner, t.mask, t.lit, pixel); });
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
     // The dots and dashes of a one-pixel pen, in pixels on and off.
     const bool dotted = style == LineStyle::Dotted;
-    DrawPatternLine(Target(), At(x1, y1), At(x2, y2), PixelOf(colour), dotted ? 3 : 18, dotted ? 3 : 6);
+    const QPoint from(x1, y1);
+    const QPoint to(x2, y2);
+    const uint16_t pixel = PixelOf(colour);
+    Touch(QRect(from, to).normalized());
+    buffer_.Draw(QRect(from, to).normalized(), [&](QImage& part, QPoint corner) {
+        // Each piece walks the whole line, so its dots and dashes keep their places.
+        DrawPatternLine(part, from - corner, to - corner, pixel, dotted ? 3 : 18, dotted ? 3 : 6);
+    });
 }
 
 void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
-    CopyPixels(view_, QPoint(0, 0), buffer_, QRect(fromX, fromY, width, height));
+    const QRect from(fromX, fromY, width, height);
+    // Where the image's pixels of the last copy now belong.
+    const QPoint moved = shown_.topLeft() + rolled_ - from.topLeft();
+    if (allTouched_ || shown_.size() != from.size() || std::abs(moved.x()) >= width ||
+        std::abs(moved.y()) >= height) {
+        CopyToView(from, QPoint(0, 0));
+    } else {
+        view_.Roll(moved.x(), moved.y());
+        // The columns and rows that came round from the image's other side.
+        if (moved.x() != 0) {
+            const int x = moved.x() > 0 ? 0 : width + moved.x();
+            CopyToView(QRect(fromX + x, fromY, std::abs(moved.x()), height), QPoint(x, 0));
+        }
+        if (moved.y() != 0) {
+            const int y = moved.y() > 0 ? 0 : height + moved.y();
+            CopyToView(QRect(fromX, fromY + y, width, std::abs(moved.y())), QPoint(0, y));
+        }
+        // The tiles drawn into, a run of them along each row at a time.
+        const QRect tiles = from.intersected(buffer_.Rect());
+        for (int row = tiles.top() / kTileHeight; !tiles.isEmpty() && row <= tiles.bottom() / kTileHeight;
+             ++row) {
+            const auto first = static_cast<size_t>(row * tileColumns_);
+            for (int column = tiles.left() / kTileWidth; column <= tiles.right() / kTileWidth; ++column) {
+                if (touched_[first + static_cast<size_t>(column)] == 0) continue;
+                int end = column + 1;
+                while (end <= tiles.right() / kTileWidth && touched_[first + static_cast<size_t>(end)] != 0)
+                    ++end;
+                const QRect run =
+                    QRect(column * kTileWidth, row * kTileHeight, (end - column) * kTileWidth, kTileHeight)
+                        .intersected(from);
+                CopyToView(run, run.topLeft() - from.topLeft());
+                column = end;
+            }
+        }
+    }
+    std::fill(touched_.begin(), touched_.end(), 0);
+    allTouched_ = false;
+    rolled_ = QPoint();
+    shown_ = from;
     if (viewChanged) viewChanged();
 }
 

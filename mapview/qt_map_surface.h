@@ -2,11 +2,16 @@
 // The map surface on Qt: the off-screen map buffer and the map image as 16-bit pictures of one size,
 // symbols put into the buffer with our own AND and OR blits from the sheets and masks of the loaded
 // symbol sets, text from masks rendered once without smoothing, lines of our own, the palette bitmap
-// and the title picture. Everything reaches the buffer through the clipped raster operations. The map image
-// is shown by the map panel; the scroll bars are the panel's too, told through the callbacks.
+// and the title picture. Everything reaches the buffer through the clipped raster operations. The
+// buffer wraps around in memory (see WrappedPicture): the shifting scroll's copy moves its origin.
+// The image wraps too, and a copy to it moves its origin with the buffer's and copies only what was
+// drawn since the last one and what came into view.
+// The map image is shown by the map panel; the scroll bars are the panel's too, told through the
+// callbacks.
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <array>
 #include <functional>
@@ -18,14 +23,19 @@
 #include "platform/qt_symbol_bitmaps.h"
 #include "platform/raster_ops.h"
 #include "platform/text_masks.h"
+#include "platform/wrapped_picture.h"
 
 class QtMapSurface : public MapSurface {
   public:
     // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
     QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
 
-    const QImage& Buffer() const { return buffer_; }
-    const QImage& ViewImage() const { return view_; }
+    // The buffer's pixels in their places.
+    QImage Buffer() const { return buffer_.Image(); }
+    // The image's pixels in their places.
+    QImage ViewImage() const { return view_.Image(); }
+    // Paints the image's pixels within `area` at the same place of the painter's device.
+    void PaintView(QPainter& painter, const QRect& area) const;
 
     // The palette bitmap; false when it cannot be read (every colour is then black).
     bool LoadPalette(const QString& path);
@@ -61,22 +71,26 @@ class QtMapSurface : public MapSurface {
 
     using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
 
-    // What is drawn into: the buffer, or while a clip is set the clip's part of it (a picture over the
-    // buffer's own pixels, so that every raster operation stops at the clip's edges), and the
-    // buffer pixel of its top-left corner.
-    QImage& Target() { return clipped_ ? clip_ : buffer_; }
-    QPoint At(int32_t x, int32_t y) const { return QPoint(x, y) - clipOrigin_; }
+    // Notes that the buffer's pixels within `bounds` (and the clip) may have changed.
+    void Touch(const QRect& bounds);
+    // The buffer's `from` to `to` of the image.
+    void CopyToView(const QRect& from, QPoint to);
 
     const QFont& FontOf(const MapFont& font);
     const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
     CachedMask& MaskOf(SymbolSheetKind kind, int32_t zoom);
 
     const QtSymbolBitmaps& sheets_;
-    QImage buffer_;
-    QImage view_;
+    WrappedPicture buffer_;
+    WrappedPicture view_;
+    // What the buffer has had drawn since it was last copied to the image, by tiles of the buffer,
+    // or everything; how far it has been rolled since; and the rectangle copied then.
+    std::vector<uint8_t> touched_;
+    int tileColumns_ = 0;
+    bool allTouched_ = true;
+    QPoint rolled_;
+    QRect shown_;
     QImage palette_;
-    QImage clip_;
-    QPoint clipOrigin_;
     bool clipped_ = false;
     std::array<std::array<CachedMask, 3>, 2> masks_;
     std::map<FontKey, QFont> fonts_;

@@ -8,6 +8,11 @@
 namespace {
 
 constexpr int32_t kShiftSteps = 2;  // a shift moves two columns or rows, keeping the top-left hex even
+// The buffer reaches two pitches past the image each way, as far as a full redraw draws. A strip as
+// wide as the image and no more leaves the band it clears bare there (the last rows' or columns'
+// symbols and those of the ones after them, which overlap it), and the next shift at right angles
+// brings that into view: the strip runs on over the margin as a full redraw does.
+constexpr int32_t kMarginSteps = 2;
 
 }  // namespace
 
@@ -88,8 +93,8 @@ ShiftPlan PlanShiftScroll(const ViewState& view, ScrollMove move, int32_t newTop
             plan.copyToY = oy;
             plan.fill = {bw - wide, oy, bw, bh};
             plan.stripStart = newTopLeft + view.visibleCols - kShiftSteps;
-            plan.stripRows = view.visibleRows;
-            plan.stripCols = kShiftSteps;
+            plan.stripRows = view.visibleRows + kMarginSteps;
+            plan.stripCols = kShiftSteps + kMarginSteps;
             break;
         case ScrollMove::Left:
             plan.copyFrom = {ox, 0, ox + bw, bh};
@@ -97,7 +102,7 @@ ShiftPlan PlanShiftScroll(const ViewState& view, ScrollMove move, int32_t newTop
             plan.copyToY = 0;
             plan.fill = {mx, oy, mx + wide, bh};
             plan.stripStart = newTopLeft;
-            plan.stripRows = view.visibleRows;
+            plan.stripRows = view.visibleRows + kMarginSteps;
             plan.stripCols = kShiftSteps;
             break;
         case ScrollMove::Up:
@@ -109,7 +114,7 @@ ShiftPlan PlanShiftScroll(const ViewState& view, ScrollMove move, int32_t newTop
             plan.fill = {0, 0, bw, my + high};
             plan.stripStart = newTopLeft;
             plan.stripRows = 1;
-            plan.stripCols = view.visibleCols;
+            plan.stripCols = view.visibleCols + kMarginSteps;
             break;
         case ScrollMove::Down:
             plan.copyFrom = {ox, oy + high, ox + bw, oy + high + bh};
@@ -117,8 +122,8 @@ ShiftPlan PlanShiftScroll(const ViewState& view, ScrollMove move, int32_t newTop
             plan.copyToY = my;
             plan.fill = {0, bh - high, bw, bh};
             plan.stripStart = newTopLeft + (view.visibleRows - 1) * MapWidth;
-            plan.stripRows = 1;
-            plan.stripCols = view.visibleCols;
+            plan.stripRows = 1 + kMarginSteps;
+            plan.stripCols = view.visibleCols + kMarginSteps;
             break;
     }
     plan.drawOrigin = newTopLeft;

@@ -164,7 +164,8 @@ TEST_F(ViewScrollTest, ShiftsCopyTheKeptPictureAndClearTheBandTheyUncover) {
         int32_t stripRow, stripCol, stripRows, stripCols, originRow, originCol;
     };
     // 20 x 15 visible at pitches 48 x 39 in a 970 x 595 image: the buffer is 1066 x 673, the blit
-    // offsets 48 and 39.
+    // offsets 48 and 39. The strips run on over the buffer's margins beyond the image, two columns
+    // or rows, as far as a full redraw draws.
     const Case kCases[] = {
         {ScrollMove::Right,
          4,
@@ -177,12 +178,12 @@ TEST_F(ViewScrollTest, ShiftsCopyTheKeptPictureAndClearTheBandTheyUncover) {
          {970, 39, 1066, 673},
          3,
          29,
-         16,
-         3,
+         18,
+         5,
          3,
          11},
-        {ScrollMove::Left, 4, 10, 4, 8, {48, 0, 1114, 673}, 144, 0, {48, 39, 144, 673}, 3, 7, 16, 3, 3, 7},
-        {ScrollMove::Up, 4, 10, 2, 10, {0, 39, 1066, 712}, 0, 117, {0, 0, 1066, 117}, 1, 9, 2, 21, 1, 9},
+        {ScrollMove::Left, 4, 10, 4, 8, {48, 0, 1114, 673}, 144, 0, {48, 39, 144, 673}, 3, 7, 18, 3, 3, 7},
+        {ScrollMove::Up, 4, 10, 2, 10, {0, 39, 1066, 712}, 0, 117, {0, 0, 1066, 117}, 1, 9, 2, 23, 1, 9},
         {ScrollMove::Down,
          4,
          10,
@@ -194,12 +195,12 @@ TEST_F(ViewScrollTest, ShiftsCopyTheKeptPictureAndClearTheBandTheyUncover) {
          {0, 595, 1066, 673},
          19,
          9,
-         2,
-         21,
+         4,
+         23,
          5,
          9},
-        {ScrollMove::Up, 2, 10, 0, 10, {0, 39, 1066, 712}, 0, 78, {0, 0, 1066, 78}, 0, 9, 1, 21, 0, 9},
-        {ScrollMove::Left, 4, 2, 4, 0, {48, 0, 1114, 673}, 96, 0, {0, 39, 96, 673}, 3, 0, 16, 2, 3, 0},
+        {ScrollMove::Up, 2, 10, 0, 10, {0, 39, 1066, 712}, 0, 78, {0, 0, 1066, 78}, 0, 9, 1, 23, 0, 9},
+        {ScrollMove::Left, 4, 2, 4, 0, {48, 0, 1114, 673}, 96, 0, {0, 39, 96, 673}, 3, 0, 18, 2, 3, 0},
     };
     Use(50, 40, 20, 15);
     for (const Case& c : kCases) {

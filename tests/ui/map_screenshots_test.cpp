@@ -8,6 +8,7 @@
 
 #include "mapview/map_panel.h"
 #include "mapview/map_view_ui.h"
+#include "mapview/view_geometry.h"
 #include "model/battle_state.h"
 #include "model/game_ui.h"
 #include "model/hexes.h"
@@ -95,6 +96,16 @@ class MapScreenshotsTest : public QObject {
                          .arg(QString::fromLatin1(kZoomNames[zoom])));
             }
         }
+    }
+
+    // The village's circles and their names, where the labels lie closest, at the largest zoom.
+    void theVillageAtTheLargestZoom() {
+        QVERIFY(LoadTestBattle(folder_.path(), QStringLiteral("ZAR000.k7s")));
+        Ui().SetZoomLevel(2);
+        ViewTopLeftHex = CenterViewOnHex(panel_->View(), 28 * MapWidth + 40);
+        panel_->Display().UpdateScrollBars();
+        panel_->Display().RefreshMap();
+        Save(QStringLiteral("ZAR000-village-zoom2-large.png"));
     }
 
     // The cavalry's segment: a company selected with its move range, firing at a war band ahead.

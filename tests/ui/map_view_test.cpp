@@ -118,6 +118,68 @@ class MapViewTest : public QObject {
         ElevationDisplayOn = true;
     }
 
+    // Held buttons step straight and diagonally (two shifts before one copy to the image), at every
+    // zoom and in a larger view: each step shows what a full redraw shows. A hex redrawn alone
+    // between the steps, as a move does, reaches the image too.
+    void scrollStepsAtEveryZoomShowWhatAFullRedrawShows() {
+        ElevationDisplayOn = false;
+        MapTextOn = true;
+        MapDisplay& display = panel_->Display();
+        const QSize size(1024, 768);
+        const int32_t kDirections[] = {2, 2, 8, 4, 6, 5, 7, 1, 3, 3, 8, 8, 2, 5, 5, 1, 7, 6};
+        QString failure;
+        for (int32_t zoom = 0; zoom <= 2 && failure.isEmpty(); ++zoom) {
+            ZoomLevel = zoom;
+            panel_->SetViewSize(size.width(), size.height());
+            ViewTopLeftHex = HexAt(6, 6);
+            display.RefreshMap();
+            display.UpdateScrollBars();
+            int step = 0;
+            for (const int32_t direction : kDirections) {
+                ++step;
+                if (display.ScrollMapStep(direction) == 0) continue;
+                const QImage stepped = Visible(panel_->Surface().ViewImage(), size);
+                display.RedrawHex(ViewTopLeftHex + 3 * MapWidth + 3);
+                display.BlitMapView();
+                const ViewState& v = panel_->View();
+                const QImage buffer = panel_->Surface().Buffer().copy(v.blitOffsetX, v.blitOffsetY,
+                                                                      size.width(), size.height());
+                QPoint first;
+                int differences =
+                    CountDifferences(Visible(panel_->Surface().ViewImage(), size), buffer, first);
+                if (differences != 0) {
+                    failure = QStringLiteral(
+                                  "zoom %1, step %2: the image differs from the buffer in %3 pixels "
+                                  "after a hex was redrawn, the first at %4,%5")
+                                  .arg(zoom)
+                                  .arg(step)
+                                  .arg(differences)
+                                  .arg(first.x())
+                                  .arg(first.y());
+                    break;
+                }
+                display.RefreshMap();
+                differences = CountDifferences(stepped, Visible(panel_->Surface().ViewImage(), size), first);
+                if (differences != 0) {
+                    failure = QStringLiteral(
+                                  "zoom %1, step %2 (direction %3): %4 pixels differ, the first at "
+                                  "%5,%6")
+                                  .arg(zoom)
+                                  .arg(step)
+                                  .arg(direction)
+                                  .arg(differences)
+                                  .arg(first.x())
+                                  .arg(first.y());
+                    break;
+                }
+            }
+        }
+        ZoomLevel = 2;
+        panel_->SetViewSize(kHeadlessViewWidth, kHeadlessViewHeight);
+        ElevationDisplayOn = true;
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
     void theImageWidgetShowsTheMapImagePixelForPixel() {
         panel_->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
