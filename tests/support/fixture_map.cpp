@@ -87,7 +87,8 @@ FeatureRecord& PlaceTestFeature(int32_t feature, int32_t kind, int32_t hex) {
     return f;
 }
 
-void BattleTest::SetUp() {
+// The core's globals as at a fresh start-up, with no battle.
+void ResetBattleState() {
     ClearScenarioTables();
     SetStartupState();
     SetStandingOrderDefaults();
@@ -105,6 +106,10 @@ void BattleTest::SetUp() {
     FillUnitClasses();
     ClearSymbolSets();
     SetRandomState(12345);
+}
+
+void BattleTest::SetUp() {
+    ResetBattleState();
     ui = std::make_unique<RecordingUi>();
 }
 

@@ -42,6 +42,9 @@ UnitRecord& PlaceTestUnit(int32_t unit, int32_t side, int32_t hex);
 FeatureRecord& PlaceTestFeature(int32_t feature, int32_t kind, int32_t hex);
 
 // Resets the core's globals to a fresh start-up before each test, with a fixed random seed.
+// Every global of the core as at a fresh start-up, with no battle and the generator at 12345.
+void ResetBattleState();
+
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -126,20 +126,8 @@ inline UnitRecord& Fighter(int32_t unit, int32_t side, int32_t row, int32_t col,
 // map shown.
 inline void BuildCommandsBattle() {
     using namespace commands_fixture;
-    ClearScenarioTables();
-    SetStartupState();
-    SetStandingOrderDefaults();
-    ClearAllStatistics();
-    BattalionAIState.fill(kModeScript);
-    VictoryPoints = {};
-    FirstSide = 1;
+    ResetBattleState();
     Turn = 5;
-    BattleResult = kResultNone;
-    MissileWeapons = {};
-    CombatWeapons = {};
-    FillUnitClasses();
-    ClearSymbolSets();
-    SetRandomState(12345);
     SetMissile(kMissileNone, "None", 0, 0, 0, 0);
     SetMissile(kMissileCarbine, "Carbine", 5, 14, 0, kWeaponMayMisfire);
     SetMissile(kMissileRepeater, "Repeater", 3, 22, 0, 0);

@@ -347,14 +347,14 @@ class InfoPanelsTest : public QObject {
             QString strength, name, group;
         };
         const CardCase kCases[] = {
-            {"a company: its own symbol", [] {}, kFirer, 4, "[16-8-8]", "Company A", "Reno's Battalion"},
+            {"a company: its own symbol", [] {}, kFirer, 4, "[16-8-8]", "Company A", "Harrick's Battalion"},
             {"a leader with a portrait", [] {}, kLeader, 115, "[8-10-8]", "Crazy Elk", "Oglala"},
             {"no fire power and no points left: X",
              [] {
                  Units[kFirer].ammo = 0;
                  Units[kFirer].movePointsLeft = 0;
              },
-             kFirer, 4, "[5-X-X]", "Company A", "Reno's Battalion"},
+             kFirer, 4, "[5-X-X]", "Company A", "Harrick's Battalion"},
             {"a hidden enemy", [] { FogOfWar = 1; }, kFarBand, 41, "[?-?-8]", "Oglala Band 4", "Oglala"},
         };
         for (const CardCase& c : kCases) {

@@ -84,7 +84,7 @@ inline void BuildMouseBattle() {
     // The map draws the ground of elevations 1 and up, as the game's terrain has.
     TerrainTypes[kTerrainValley].height = 1;
     std::snprintf(Groups[0].name, sizeof Groups[0].name, "%s", "Oglala");
-    std::snprintf(Groups[1].name, sizeof Groups[1].name, "%s", "Reno's Battalion");
+    std::snprintf(Groups[1].name, sizeof Groups[1].name, "%s", "Harrick's Battalion");
     GroupCount = 2;
     FillUnitClasses();
 

@@ -71,27 +71,6 @@ inline void MakeLeader(UnitRecord& u, const char* name, int32_t rating, int32_t 
 
 }  // namespace report_battle
 
-// The core's globals as at a fresh start-up, with no battle.
-inline void ResetBattleState() {
-    ClearScenarioTables();
-    SetStartupState();
-    SetStandingOrderDefaults();
-    ClearAllStatistics();
-    BattalionAIState.fill(kModeScript);
-    VictoryPoints = {};
-    SideToMove = 1;
-    FirstSide = 1;
-    Turn = 1;
-    BattleResult = kResultNone;
-    MissileWeapons = {};
-    MissileWeaponCount = 0;
-    CombatWeapons = {};
-    CombatWeaponCount = 0;
-    FillUnitClasses();
-    ClearSymbolSets();
-    SetRandomState(12345);
-}
-
 // Turn 7 at 3:25, the cavalry to move, fog of war on, the computer playing neither side.
 inline void BuildReportBattle() {
     using namespace report_battle;
