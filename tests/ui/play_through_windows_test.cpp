@@ -1,0 +1,481 @@
+// A person playing through the real windows of a copy of the built program folder: every scenario
+// set up through the set-up window with the computer playing the war bands, then in the cavalry's
+// segment a unit selected, moved, firing and fighting by clicks on the map, a battalion order by its
+// button, End Turn with the computer's segment on screen, Save Game As, Load Game and Exit with the
+// save question. And every command that opens a window opens it and returns.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "files/paths.h"
+#include "files/saved_game.h"
+#include "files/scenario_file.h"
+#include "mapview/map_image_widget.h"
+#include "mapview/map_panel.h"
+#include "mapview/view_geometry.h"
+#include "model/battle_state.h"
+#include "model/hex_geometry.h"
+#include "model/hexes.h"
+#include "model/random.h"
+#include "model/units.h"
+#include "rules/combat_strength.h"
+#include "rules/fire.h"
+#include "rules/fire_line.h"
+#include "rules/selection.h"
+#include "rules/zones_of_control.h"
+#include "ui/help_viewer.h"
+#include "ui/main_commands.h"
+#include "ui/map_mouse.h"
+#include "ui/new_game_window.h"
+#include "window_support/main_form_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kGameDir = QStringLiteral(VARROWMARK_GAME_DIR);
+
+struct UnitPlace {
+    int32_t hex, status, men, menLost, ammo, shotsFired;
+    bool operator==(const UnitPlace&) const = default;
+};
+
+// What of the battle a save and a load must give back.
+struct BattleMark {
+    int32_t turn = 0, side = 0, hour = 0, minute = 0;
+    std::vector<UnitPlace> units;
+    bool operator==(const BattleMark&) const = default;
+};
+
+BattleMark MarkBattle() {
+    BattleMark mark{Turn, SideToMove, ClockHour(), ClockMinute(), {}};
+    for (int32_t u = 1; u <= UnitCount; ++u) {
+        const UnitRecord& r = Units[u];
+        mark.units.push_back({r.hex, r.status, r.men, r.menLost, r.ammo, r.shotsFired});
+    }
+    return mark;
+}
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A cavalry unit the person may select, move and fire with.
+bool IsCavalryMover(int32_t u) {
+    const UnitRecord& r = Units[u];
+    return r.side == kSideCavalry && IsUnitOnMap(u) && IsLiving(r) && r.readiness >= kReadinessActive &&
+           r.status <= kStatusDisrupted && r.movePointsLeft > 0 && r.attacked == 0 &&
+           Hexes[r.hex].feature == 0;
+}
+
+// No unit of the side next to the hex.
+bool IsQuietHex(int32_t hex, int32_t side) {
+    for (int32_t d = 1; d <= 6; ++d) {
+        const int32_t n = NeighbourHex(d, hex);
+        if (IsMapHex(n) && Hexes[n].unit != 0 && Units[Hexes[n].unit].side == side) return false;
+    }
+    return true;
+}
+
+bool IsFreeHex(int32_t hex) {
+    return IsMapHex(hex) && Hexes[hex].unit == 0 && Hexes[hex].feature == 0 && Hexes[hex].overlaySymbol == 0;
+}
+
+bool HasFreeNeighbour(int32_t hex) {
+    for (int32_t d = 1; d <= 6; ++d)
+        if (IsFreeHex(NeighbourHex(d, hex))) return true;
+    return false;
+}
+
+// Puts a war band on a hex in sight of the cavalry.
+void PlaceUnit(int32_t unit, int32_t hex) {
+    UnitRecord& u = Units[unit];
+    if (IsMapHex(u.hex) && Hexes[u.hex].unit == unit) Hexes[u.hex].unit = 0;
+    u.hex = hex;
+    Hexes[hex].unit = unit;
+    u.shown = 1;
+    u.detected = 1;
+    ComputeZonesOfControl();
+}
+
+struct FireSetUp {
+    int32_t firer = 0;
+    int32_t moveTo = NoHex;
+};
+
+// Finds a cavalry unit, a free hex next to it away from the war bands, and a hex two to four hexes from
+// there that a band set down on is in the unit's line of fire; the band is left there.
+FireSetUp ArrangeFire(int32_t band) {
+    for (int32_t u = 1; u <= UnitCount; ++u) {
+        if (!IsCavalryMover(u) || FirePower(u) == 0 || !IsQuietHex(Units[u].hex, kSideWarriors)) continue;
+        const int32_t home = Units[u].hex;
+        for (int32_t d = 1; d <= 6; ++d) {
+            const int32_t m = NeighbourHex(d, home);
+            if (!IsFreeHex(m) || !IsQuietHex(m, kSideWarriors)) continue;
+            for (int32_t hex = 0; hex < HexCount; ++hex) {
+                const int32_t range = HexRange(hex, m);
+                if (range < 2 || range > 4 || !IsFreeHex(hex) || !IsQuietHex(hex, kSideCavalry)) continue;
+                PlaceUnit(band, hex);
+                // The unit looks from the hex it will move to.
+                Hexes[home].unit = 0;
+                Units[u].hex = m;
+                const int32_t line = CheckFireLine(u, band);
+                Units[u].hex = home;
+                Hexes[home].unit = u;
+                if (line != 0) return {u, m};
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// A click that stops the test when the hex is not in view.
+#define CLICK_HEX(hex)                          \
+    do {                                        \
+        ClickHex(hex);                          \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
+class PlayThroughWindowsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir folder_;
+    fs::path game_;
+    std::unique_ptr<MainFormFakes> fakes_;
+    std::unique_ptr<TMainForm> form_;
+
+    void Start() {
+        form_.reset();
+        fakes_ = std::make_unique<MainFormFakes>();
+        form_ = std::make_unique<TMainForm>(fakes_->Seams(game_, DisplayInfo{32, 1280, 1024}));
+        form_->resize(1200, 900);
+        form_->show();
+        if (!QTest::qWaitForWindowExposed(form_.get())) qWarning("the main window is not shown");
+        QTRY_VERIFY_WITH_TIMEOUT(form_->FirstActivationDone(), 5000);
+    }
+
+    // A new battle through the set-up window: the computer plays the war bands, the person the cavalry.
+    void NewBattle(const char* disposition) {
+        QTimer::singleShot(0, &form_->NewGameWindow(), [this, disposition] {
+            TNewGame& setUp = form_->NewGameWindow();
+            for (const char* name : {"CmpSideA", disposition, "StartBtn"}) {
+                QWidget* control = setUp.findChild<QWidget*>(QString::fromLatin1(name));
+                if (control == nullptr) qWarning("no control %s", name);
+                QTest::mouseClick(control, Qt::LeftButton);
+            }
+        });
+        form_->NewBattleClick();
+    }
+
+    MapImageWidget& Image() { return form_->Map().Image(); }
+    ViewState& View() { return form_->Map().View(); }
+
+    // The middle of the rectangle the hex owns in the map image; null outside the image.
+    QPoint PointOf(int32_t hex) {
+        const PixelPoint corner = HexToViewPixel(View(), hex);
+        const QPoint at(corner.x + 2 + PitchX(View()) / 2, corner.y + 2 + PitchY(View()) / 2);
+        if (!Image().rect().contains(at) || PixelToHex(View(), at.x(), at.y()) != hex) return {};
+        return at;
+    }
+    bool InView(int32_t hex) { return !PointOf(hex).isNull(); }
+
+    // The pointer moved onto the hex, then the left button clicked there.
+    void ClickHex(int32_t hex) {
+        const QPoint at = PointOf(hex);
+        QVERIFY2(!at.isNull(), qPrintable(QStringLiteral("hex %1 is not in view").arg(hex)));
+        QTest::mouseMove(&Image(), at);
+        QCOMPARE(PixelToHex(View(), MapMouseX, MapMouseY), hex);
+        QTest::mouseClick(&Image(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QAbstractButton* Button(const char* name) {
+        QAbstractButton* button = form_->Commands().Button(name);
+        if (button == nullptr) qWarning("no button %s", name);
+        return button;
+    }
+    QAction* Action(const char* name) {
+        QAction* action = form_->Commands().Action(name);
+        if (action == nullptr) qWarning("no menu item %s", name);
+        return action;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        QVERIFY(CopyFolder(kGameDir, folder_.path() + QStringLiteral("/game")));
+        game_ = fs::path(QFile::encodeName(folder_.path()).constData()) / "game";
+        SetSeedClock([] { return int64_t{1'700'000'000}; });
+    }
+
+    void cleanup() {
+        form_.reset();
+        fakes_.reset();
+    }
+
+    void cleanupTestCase() { SetSeedClock({}); }
+
+    void aPersonPlaysEveryScenarioThroughTheWindows() {
+        struct Case {
+            const char* disposition;  // the set-up window's choice of the cavalry's disposition
+            const char* scenario;
+        };
+        const Case kCases[] = {{"CavDiv", "ZAR000.k7s"}, {"CavUnt", "ZAR001.k7s"}, {"Add2Cav", "ZAR002.k7s"}};
+        // Every scenario of the program folder is played.
+        std::set<std::string> scenarios;
+        for (const fs::directory_entry& e : fs::directory_iterator(game_ / "scenarios"))
+            if (e.path().extension() == ".k7s") scenarios.insert(e.path().filename().string());
+        QCOMPARE(scenarios.size(), std::size(kCases));
+
+        for (const Case& c : kCases) {
+            const QString trace = QString::fromLatin1(c.scenario);
+            qInfo("%s", c.scenario);
+            Start();
+            if (QTest::currentTestFailed()) return;
+            TMainForm& form = *form_;
+            MainFormFakes& fakes = *fakes_;
+
+            // The set-up window starts the battle; the computer's segment, if first, has played.
+            NewBattle(c.disposition);
+            QVERIFY2(MapActive && BattleRunning, qPrintable(trace));
+            QCOMPARE(QString::fromStdString(ScenarioPath.filename().string()), trace);
+            QCOMPARE(ComputerSide, kComputerSide1);
+            QCOMPARE(SideToMove, kSideCavalry);
+            QCOMPARE(ComputerMoving, 0);
+            scenarios.erase(c.scenario);
+
+            // Arranged in the state before the first click: a war band (encamped still) set down in
+            // sight of a cavalry unit, in the line of fire it will have from a hex next to it, and
+            // another band next to a second cavalry unit for the close combat.
+            std::vector<int32_t> bands;
+            for (int32_t u = 1; u <= UnitCount; ++u) {
+                const UnitRecord& r = Units[u];
+                if (r.side == kSideWarriors && IsUnitOnMap(u) && IsLiving(r)) bands.push_back(u);
+            }
+            QVERIFY2(bands.size() >= 2, qPrintable(trace));
+            const int32_t target = bands[0], defender = bands[1];
+            const FireSetUp fire = ArrangeFire(target);
+            const int32_t firer = fire.firer, to = fire.moveTo;
+            QVERIFY2(firer != 0, qPrintable(trace));
+            int32_t fighter = 0;
+            for (int32_t u = 1; u <= UnitCount && fighter == 0; ++u) {
+                if (u != firer && IsCavalryMover(u) && CombatStrength(u) != 0 &&
+                    IsQuietHex(Units[u].hex, kSideWarriors) && HexRange(Units[u].hex, Units[firer].hex) > 6 &&
+                    HexRange(Units[u].hex, Units[target].hex) > 3 && HasFreeNeighbour(Units[u].hex))
+                    fighter = u;
+            }
+            QVERIFY2(fighter != 0, qPrintable(trace));
+            for (int32_t d = 1; d <= 6; ++d) {
+                const int32_t n = NeighbourHex(d, Units[fighter].hex);
+                if (IsFreeHex(n) && HexRange(n, Units[firer].hex) > 2) {
+                    PlaceUnit(defender, n);
+                    break;
+                }
+            }
+            QCOMPARE(HexRange(Units[defender].hex, Units[fighter].hex), 1);
+            ClearFireMarks();
+
+            // Select: a click on the unit's hex, brought into view.
+            CenterOnUnit(firer, false);
+            SelectUnit(0, 0);
+            CLICK_HEX(Units[firer].hex);
+            QCOMPARE(SelectedUnit, firer);
+
+            // Move: a click on a hex of its range.
+            QVERIFY(Hexes[to].moveMark != 0);
+            const int32_t pointsBefore = Units[firer].movePointsLeft;
+            CLICK_HEX(to);
+            QCOMPARE(Units[firer].hex, to);
+            QVERIFY(Units[firer].movePointsLeft < pointsBefore);
+            QCOMPARE(SelectedUnit, firer);
+
+            // The firer selected again by clicks marks the band as its fire target.
+            CenterOnUnit(fighter, false);
+            CLICK_HEX(Units[fighter].hex);
+            QCOMPARE(SelectedUnit, fighter);
+            CenterOnUnit(firer, false);
+            CLICK_HEX(Units[firer].hex);
+            QCOMPARE(SelectedUnit, firer);
+            QVERIFY(Units[target].fireMark != 0);
+            QVERIFY(Button("SB_Missle")->isEnabled());
+
+            // Fire: the Fire button, then a click on the marked band.
+            QTest::mouseClick(Button("SB_Missle"), Qt::LeftButton);
+            QCOMPARE(TargetingMode, kTargetingFire);
+            const UnitPlace firerBefore{0, 0, 0, 0, Units[firer].ammo, Units[firer].shotsFired};
+            CLICK_HEX(Units[target].hex);
+            QCOMPARE(Units[firer].shotsFired, firerBefore.shotsFired + 1);
+            QCOMPARE(TargetHex, NoHex);
+
+            // Close combat: the second unit selected, then a click on the band next to it.
+            CenterOnUnit(fighter, false);
+            CLICK_HEX(Units[fighter].hex);
+            QCOMPARE(SelectedUnit, fighter);
+            const int32_t seenBefore = Units[defender].closeCombatSeen + Units[fighter].combatCount;
+            const int32_t attackedBefore = Units[fighter].attacked;
+            CLICK_HEX(Units[defender].hex);
+            QVERIFY2(Units[fighter].attacked > attackedBefore, qPrintable(trace));
+            QVERIFY(Units[defender].closeCombatSeen + Units[fighter].combatCount > seenBefore);
+
+            // A battalion order by its button: the leader of the firer's battalion selected by a click,
+            // its battalion fires at what it can reach.
+            int32_t leader = Units[firer].commandingLeader;
+            if (!IsUnitNumber(leader) || !IsCavalryMover(leader) || Units[leader].isLeader == 0) leader = 0;
+            for (int32_t u = 1; u <= UnitCount && leader == 0; ++u)
+                if (IsCavalryMover(u) && Units[u].isLeader != 0) leader = u;
+            QVERIFY2(leader != 0, qPrintable(trace));
+            CenterOnUnit(leader, false);
+            CLICK_HEX(Units[leader].hex);
+            QCOMPARE(SelectedUnit, leader);
+            int32_t shotsBefore = 0;
+            for (int32_t u = 1; u <= UnitCount; ++u) shotsBefore += Units[u].shotsFired;
+            QAbstractButton* battalionFire = Button("SB_WngFir");
+            QVERIFY(battalionFire->isEnabled());
+            QTest::mouseClick(battalionFire, Qt::LeftButton);
+            int32_t shotsAfter = 0;
+            for (int32_t u = 1; u <= UnitCount; ++u) shotsAfter += Units[u].shotsFired;
+            QVERIFY2(shotsAfter > shotsBefore, qPrintable(trace));
+            QVERIFY(!Button("SB_Missle")->isEnabled());
+            QVERIFY(BattleRunning);
+
+            // End Turn: the computer plays the war bands' segment on screen, then the cavalry's turn.
+            const int32_t turn = Turn;
+            const size_t waitsBefore = fakes.waiter.waits.size();
+            QTest::mouseClick(Button("SB_EndTrn"), Qt::LeftButton);
+            QCOMPARE(Turn, turn + 1);
+            QCOMPARE(SideToMove, kSideCavalry);
+            QCOMPARE(ComputerMoving, 0);
+            QVERIFY2(BattleRunning, qPrintable(trace));
+            QVERIFY2(fakes.waiter.waits.size() > waitsBefore, "the computer's segment is paced");
+
+            // Save Game As, then a turn more, then Load Game brings the save back.
+            const fs::path saved = game_ / "saved games" / (std::string(c.scenario, 6) + "-play.gme");
+            fakes.files.answers = {saved.string()};
+            QVERIFY(Action("SaveGameAs")->isEnabled());
+            Action("SaveGameAs")->trigger();
+            QVERIFY2(fs::exists(saved), qPrintable(trace));
+            QCOMPARE(SaveGamePath, saved);
+            QCOMPARE(NeedsSaveAs, 0);
+            const BattleMark atSave = MarkBattle();
+            QTest::mouseClick(Button("SB_EndTrn"), Qt::LeftButton);
+            QVERIFY(MarkBattle() != atSave);
+            fakes.dialogs.answers = {2};
+            fakes.files.answers = {saved.string()};
+            Action("LoadSvdGame")->trigger();
+            QVERIFY2(MarkBattle() == atSave, qPrintable(trace));
+            QVERIFY(MapActive && BattleRunning);
+            // Saved again, the loaded battle gives the same file.
+            const fs::path again = game_ / "saved games" / (std::string(c.scenario, 6) + "-again.gme");
+            fakes.files.answers = {again.string()};
+            Action("SaveGameAs")->trigger();
+            QVERIFY2(FileText(again) == FileText(saved), qPrintable(trace));
+
+            // Exit: Cancel keeps the window, No closes it without a save.
+            const size_t boxes = fakes.dialogs.msgBoxes.size();
+            fakes.dialogs.answers = {3};
+            Action("Exit1")->trigger();
+            QVERIFY(form.isVisible());
+            QVERIFY(!form.Closing());
+            fakes.dialogs.answers = {2};
+            Action("Exit1")->trigger();
+            QCOMPARE(fakes.dialogs.msgBoxes.size(), boxes + 2);
+            QCOMPARE(fakes.dialogs.msgBoxes.back(), std::string("Save Battle In Progress?|3 13 0 116"));
+            QVERIFY(form.Closing());
+            QVERIFY(!form.isVisible());
+            QVERIFY(fakes.dialogs.systemMessages.empty());
+        }
+        QVERIFY(scenarios.empty());
+    }
+
+    // Each command that opens a window opens it over the main window and returns when it is closed.
+    void everyCommandThatOpensAWindowOpensIt() {
+        struct Case {
+            const char* command;
+            bool button;         // a tool button, else a menu item
+            const char* window;  // the object name of the window opened; "" the turn report's seam
+            const char* type;    // its class
+        };
+        const Case kCases[] = {
+            {"BtlRpt", false, "BattleReport", "TBattleReport"},
+            {"SB_Report", true, "BattleReport", "TBattleReport"},
+            {"TurnReport", false, "", ""},
+            {"StandOrd", false, "StandingOrders", "TStandingOrders"},
+            {"WestOB", false, "FactionOB", "TFactionOB"},
+            {"EastOB", false, "FactionOB", "TFactionOB"},
+            {"SetMessageDelay1", false, "MesDelay", "TMesDelay"},
+            {"AboutOLTIIMapBuilder1", false, "AboutMBld", "TAboutMBld"},
+            {"HelpIndex", false, "HelpViewer", "THelpViewer"},
+            {"KeyWord1", false, "HelpViewer", "THelpViewer"},
+        };
+        Start();
+        NewBattle("CavDiv");
+        QVERIFY(MapActive && BattleRunning);
+        const BattleMark before = MarkBattle();
+
+        for (const Case& c : kCases) {
+            const QString trace = QString::fromLatin1(c.command);
+            QString seenName, seenType;
+            QTimer watch;
+            watch.setInterval(10);
+            connect(&watch, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal == nullptr || modal == form_.get()) return;
+                seenName = modal->objectName();
+                seenType = QString::fromLatin1(modal->metaObject()->className());
+                // The game's forms close only with a result, as their buttons give it.
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->done(1);
+                } else {
+                    modal->close();
+                }
+            });
+            watch.start();
+            const size_t turnReports = fakes_->reports.turnReports.size();
+            if (c.button) {
+                QAbstractButton* button = Button(c.command);
+                QVERIFY2(button != nullptr && button->isEnabled(), qPrintable(trace));
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                QAction* action = Action(c.command);
+                QVERIFY2(action != nullptr && action->isEnabled(), qPrintable(trace));
+                action->trigger();
+            }
+            watch.stop();
+            if (c.window[0] == 0) {
+                QCOMPARE(fakes_->reports.turnReports.size(), turnReports + 1);
+            } else if (std::string(c.type) == "THelpViewer") {
+                // The help stays open beside the game.
+                auto* help = form_->findChild<THelpViewer*>(QString::fromLatin1(c.window));
+                QVERIFY2(help != nullptr && help->isVisible(), qPrintable(trace));
+                QVERIFY(!help->isModal());
+                help->close();
+            } else {
+                QCOMPARE(seenName, QString::fromLatin1(c.window));
+                QCOMPARE(seenType, QString::fromLatin1(c.type));
+            }
+            QVERIFY2(QApplication::activeModalWidget() == nullptr, qPrintable(trace));
+            QVERIFY(!form_->CommandRunning());
+            QVERIFY2(MapActive && BattleRunning, qPrintable(trace));
+        }
+        QVERIFY(MarkBattle() == before);
+    }
+};
+
+QTEST_MAIN(PlayThroughWindowsTest)
+#include "play_through_windows_test.moc"
