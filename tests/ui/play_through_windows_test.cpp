@@ -16,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "rules/combat_strength.h"
 #include "rules/fire.h"
 #include "rules/fire_line.h"
+#include "rules/replay_log.h"
 #include "rules/selection.h"
 #include "rules/zones_of_control.h"
 #include "ui/help_viewer.h"
@@ -146,9 +148,9 @@ FireSetUp ArrangeFire(int32_t band) {
 }  // namespace
 
 // A click that stops the test when the hex is not in view.
-#define CLICK_HEX(hex)                          \
+#define CLICK_HEX(...)                          \
     do {                                        \
-        ClickHex(hex);                          \
+        ClickHex(__VA_ARGS__);                  \
         if (QTest::currentTestFailed()) return; \
     } while (false)
 
@@ -197,11 +199,13 @@ class PlayThroughWindowsTest : public QObject {
     bool InView(int32_t hex) { return !PointOf(hex).isNull(); }
 
     // The pointer moved onto the hex, then the left button clicked there.
-    void ClickHex(int32_t hex) {
+    // With a cursor given, the pointer must show it over the hex before the click.
+    void ClickHex(int32_t hex, std::optional<Qt::CursorShape> cursor = {}) {
         const QPoint at = PointOf(hex);
         QVERIFY2(!at.isNull(), qPrintable(QStringLiteral("hex %1 is not in view").arg(hex)));
         QTest::mouseMove(&Image(), at);
         QCOMPARE(PixelToHex(View(), MapMouseX, MapMouseY), hex);
+        if (cursor) QCOMPARE(Image().cursor().shape(), *cursor);
         QTest::mouseClick(&Image(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
@@ -318,9 +322,20 @@ class PlayThroughWindowsTest : public QObject {
             // Fire: the Fire button, then a click on the marked band.
             QTest::mouseClick(Button("SB_Missle"), Qt::LeftButton);
             QCOMPARE(TargetingMode, kTargetingFire);
-            const UnitPlace firerBefore{0, 0, 0, 0, Units[firer].ammo, Units[firer].shotsFired};
-            CLICK_HEX(Units[target].hex);
-            QCOMPARE(Units[firer].shotsFired, firerBefore.shotsFired + 1);
+            const int32_t shots = Units[firer].shotsFired;
+            CLICK_HEX(Units[target].hex, Qt::CrossCursor);
+            QCOMPARE(Units[firer].shotsFired, shots + 1);
+            QVERIFY(ReplayLogCount > 0);
+            const ReplayLogEntry& shot = ReplayLog[static_cast<size_t>(ReplayLogCount)];
+            QCOMPARE(shot.unit, firer);
+            QCOMPARE(shot.kind, int32_t{kReplayFire});
+            QCOMPARE(shot.p2, target);
+            QCOMPARE(shot.p3, Units[target].menLost);
+            // The shot spent, the marks and the fire mode are gone, the firer still selected.
+            QCOMPARE(Units[target].fireMark, 0);
+            QCOMPARE(TargetingMode, kTargetingNone);
+            QVERIFY(!Button("SB_Missle")->isEnabled());
+            QCOMPARE(SelectedUnit, firer);
             QCOMPARE(TargetHex, NoHex);
 
             // Close combat: the second unit selected, then a click on the band next to it.
@@ -329,7 +344,10 @@ class PlayThroughWindowsTest : public QObject {
             QCOMPARE(SelectedUnit, fighter);
             const int32_t seenBefore = Units[defender].closeCombatSeen + Units[fighter].combatCount;
             const int32_t attackedBefore = Units[fighter].attacked;
-            CLICK_HEX(Units[defender].hex);
+            const int32_t lostBefore = Units[defender].menLost + Units[fighter].menLost;
+            CLICK_HEX(Units[defender].hex, Qt::SplitVCursor);
+            QVERIFY2(Units[defender].menLost + Units[fighter].menLost > lostBefore, qPrintable(trace));
+            QCOMPARE(ReplayLog[static_cast<size_t>(ReplayLogCount)].kind, int32_t{kReplayCloseCombat});
             QVERIFY2(Units[fighter].attacked > attackedBefore, qPrintable(trace));
             QVERIFY(Units[defender].closeCombatSeen + Units[fighter].combatCount > seenBefore);
 
@@ -363,6 +381,9 @@ class PlayThroughWindowsTest : public QObject {
             QCOMPARE(ComputerMoving, 0);
             QVERIFY2(BattleRunning, qPrintable(trace));
             QVERIFY2(fakes.waiter.waits.size() > waitsBefore, "the computer's segment is paced");
+            // The person's controls are back for the new segment.
+            QVERIFY(form.findChild<QWidget*>(QStringLiteral("SB_Pnl"))->isEnabled());
+            QVERIFY(Button("SB_EndTrn")->isEnabled());
 
             // Save Game As, then a turn more, then Load Game brings the save back.
             const fs::path saved = game_ / "saved games" / (std::string(c.scenario, 6) + "-play.gme");
@@ -380,6 +401,8 @@ class PlayThroughWindowsTest : public QObject {
             Action("LoadSvdGame")->trigger();
             QVERIFY2(MarkBattle() == atSave, qPrintable(trace));
             QVERIFY(MapActive && BattleRunning);
+            QCOMPARE(form.windowTitle(), QString::fromStdString("Varrowmark: " + BattleTitle));
+            QVERIFY(Button("SB_EndTrn")->isEnabled());
             // Saved again, the loaded battle gives the same file.
             const fs::path again = game_ / "saved games" / (std::string(c.scenario, 6) + "-again.gme");
             fakes.files.answers = {again.string()};
