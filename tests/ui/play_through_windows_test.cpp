@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -239,8 +240,12 @@ class PlayThroughWindowsTest : public QObject {
         struct Case {
             const char* disposition;  // the set-up window's choice of the cavalry's disposition
             const char* scenario;
+            bool fireByMenu;  // the fire mode entered by the Command menu's item, else the tool button
+            bool exitSaves;   // Exit's question answered Yes, else No
         };
-        const Case kCases[] = {{"CavDiv", "ZAR000.k7s"}, {"CavUnt", "ZAR001.k7s"}, {"Add2Cav", "ZAR002.k7s"}};
+        const Case kCases[] = {{"CavDiv", "ZAR000.k7s", false, false},
+                               {"CavUnt", "ZAR001.k7s", true, false},
+                               {"Add2Cav", "ZAR002.k7s", false, true}};
         // Every scenario of the program folder is played.
         std::set<std::string> scenarios;
         for (const fs::directory_entry& e : fs::directory_iterator(game_ / "scenarios"))
@@ -319,8 +324,13 @@ class PlayThroughWindowsTest : public QObject {
             QVERIFY(Units[target].fireMark != 0);
             QVERIFY(Button("SB_Missle")->isEnabled());
 
-            // Fire: the Fire button, then a click on the marked band.
-            QTest::mouseClick(Button("SB_Missle"), Qt::LeftButton);
+            // Fire: the Fire button or menu item, then a click on the marked band.
+            if (c.fireByMenu) {
+                QVERIFY(Action("MissleCom")->isEnabled());
+                Action("MissleCom")->trigger();
+            } else {
+                QTest::mouseClick(Button("SB_Missle"), Qt::LeftButton);
+            }
             QCOMPARE(TargetingMode, kTargetingFire);
             const int32_t shots = Units[firer].shotsFired;
             CLICK_HEX(Units[target].hex, Qt::CrossCursor);
@@ -409,14 +419,19 @@ class PlayThroughWindowsTest : public QObject {
             Action("SaveGameAs")->trigger();
             QVERIFY2(FileText(again) == FileText(saved), qPrintable(trace));
 
-            // Exit: Cancel keeps the window, No closes it without a save.
+            // Exit: Cancel keeps the window; No closes it without a save, Yes after saving the battle
+            // to the file it was last saved as.
             const size_t boxes = fakes.dialogs.msgBoxes.size();
             fakes.dialogs.answers = {3};
             Action("Exit1")->trigger();
             QVERIFY(form.isVisible());
             QVERIFY(!form.Closing());
-            fakes.dialogs.answers = {2};
+            fs::remove(again);
+            fakes.dialogs.answers = {c.exitSaves ? 1 : 2};
             Action("Exit1")->trigger();
+            QCOMPARE(fs::exists(again), c.exitSaves);
+            if (c.exitSaves) QVERIFY(FileText(again) == FileText(saved));
+            QVERIFY(fakes.files.answers.empty());
             QCOMPARE(fakes.dialogs.msgBoxes.size(), boxes + 2);
             QCOMPARE(fakes.dialogs.msgBoxes.back(), std::string("Save Battle In Progress?|3 13 0 116"));
             QVERIFY(form.Closing());
@@ -433,6 +448,7 @@ class PlayThroughWindowsTest : public QObject {
             bool button;         // a tool button, else a menu item
             const char* window;  // the object name of the window opened; "" the turn report's seam
             const char* type;    // its class
+            int helpTab = 0;     // the help's tab shown: 0 the contents, 1 the keyword search
         };
         const Case kCases[] = {
             {"BtlRpt", false, "BattleReport", "TBattleReport"},
@@ -444,7 +460,7 @@ class PlayThroughWindowsTest : public QObject {
             {"SetMessageDelay1", false, "MesDelay", "TMesDelay"},
             {"AboutOLTIIMapBuilder1", false, "AboutMBld", "TAboutMBld"},
             {"HelpIndex", false, "HelpViewer", "THelpViewer"},
-            {"KeyWord1", false, "HelpViewer", "THelpViewer"},
+            {"KeyWord1", false, "HelpViewer", "THelpViewer", 1},
         };
         Start();
         NewBattle("CavDiv");
@@ -487,6 +503,8 @@ class PlayThroughWindowsTest : public QObject {
                 auto* help = form_->findChild<THelpViewer*>(QString::fromLatin1(c.window));
                 QVERIFY2(help != nullptr && help->isVisible(), qPrintable(trace));
                 QVERIFY(!help->isModal());
+                QVERIFY(help->Document().read);
+                QCOMPARE(help->findChild<QTabWidget*>(QStringLiteral("Tabs"))->currentIndex(), c.helpTab);
                 help->close();
             } else {
                 QCOMPARE(seenName, QString::fromLatin1(c.window));
