@@ -210,6 +210,18 @@ class PlayThroughWindowsTest : public QObject {
         QTest::mouseClick(&Image(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
+    // The nearest hex in view of the selected unit's range, away from the war bands.
+    int32_t NearestRangeHex(int32_t unit) {
+        int32_t best = NoHex;
+        for (int32_t hex = 0; hex < HexCount; ++hex) {
+            if (!IsFreeHex(hex) || Hexes[hex].moveMark == 0 || !InView(hex) ||
+                !IsQuietHex(hex, kSideWarriors))
+                continue;
+            if (best == NoHex || HexRange(hex, Units[unit].hex) < HexRange(best, Units[unit].hex)) best = hex;
+        }
+        return best;
+    }
+
     QAbstractButton* Button(const char* name) {
         QAbstractButton* button = form_->Commands().Button(name);
         if (button == nullptr) qWarning("no button %s", name);
@@ -394,6 +406,19 @@ class PlayThroughWindowsTest : public QObject {
             // The person's controls are back for the new segment.
             QVERIFY(form.findChild<QWidget*>(QStringLiteral("SB_Pnl"))->isEnabled());
             QVERIFY(Button("SB_EndTrn")->isEnabled());
+            // The person plays on: a unit selected and moved by clicks in the new segment.
+            int32_t mover = 0;
+            for (int32_t u = 1; u <= UnitCount && mover == 0; ++u)
+                if (IsCavalryMover(u) && IsQuietHex(Units[u].hex, kSideWarriors)) mover = u;
+            QVERIFY2(mover != 0, qPrintable(trace));
+            CenterOnUnit(mover, false);
+            SelectUnit(0, 0);
+            CLICK_HEX(Units[mover].hex);
+            QCOMPARE(SelectedUnit, mover);
+            const int32_t next = NearestRangeHex(mover);
+            QVERIFY2(next != NoHex, qPrintable(trace));
+            CLICK_HEX(next);
+            QCOMPARE(Units[mover].hex, next);
 
             // Save Game As, then a turn more, then Load Game brings the save back.
             const fs::path saved = game_ / "saved games" / (std::string(c.scenario, 6) + "-play.gme");
