@@ -29,21 +29,20 @@
 #include "mapview/map_panel.h"
 #include "mapview/view_geometry.h"
 #include "model/battle_state.h"
-#include "model/hex_geometry.h"
 #include "model/hexes.h"
 #include "model/random.h"
 #include "model/units.h"
-#include "rules/combat_strength.h"
 #include "rules/fire.h"
-#include "rules/fire_line.h"
 #include "rules/replay_log.h"
 #include "rules/selection.h"
-#include "rules/zones_of_control.h"
 #include "ui/help_viewer.h"
 #include "ui/main_commands.h"
 #include "ui/map_mouse.h"
 #include "ui/new_game_window.h"
+#include "ui/play_battle_arrangement.h"
 #include "window_support/main_form_fixture.h"
+
+using namespace play_arrangement;
 
 namespace {
 
@@ -75,75 +74,6 @@ BattleMark MarkBattle() {
 std::string FileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A cavalry unit the person may select, move and fire with.
-bool IsCavalryMover(int32_t u) {
-    const UnitRecord& r = Units[u];
-    return r.side == kSideCavalry && IsUnitOnMap(u) && IsLiving(r) && r.readiness >= kReadinessActive &&
-           r.status <= kStatusDisrupted && r.movePointsLeft > 0 && r.attacked == 0 &&
-           Hexes[r.hex].feature == 0;
-}
-
-// No unit of the side next to the hex.
-bool IsQuietHex(int32_t hex, int32_t side) {
-    for (int32_t d = 1; d <= 6; ++d) {
-        const int32_t n = NeighbourHex(d, hex);
-        if (IsMapHex(n) && Hexes[n].unit != 0 && Units[Hexes[n].unit].side == side) return false;
-    }
-    return true;
-}
-
-bool IsFreeHex(int32_t hex) {
-    return IsMapHex(hex) && Hexes[hex].unit == 0 && Hexes[hex].feature == 0 && Hexes[hex].overlaySymbol == 0;
-}
-
-bool HasFreeNeighbour(int32_t hex) {
-    for (int32_t d = 1; d <= 6; ++d)
-        if (IsFreeHex(NeighbourHex(d, hex))) return true;
-    return false;
-}
-
-// Puts a war band on a hex in sight of the cavalry.
-void PlaceUnit(int32_t unit, int32_t hex) {
-    UnitRecord& u = Units[unit];
-    if (IsMapHex(u.hex) && Hexes[u.hex].unit == unit) Hexes[u.hex].unit = 0;
-    u.hex = hex;
-    Hexes[hex].unit = unit;
-    u.shown = 1;
-    u.detected = 1;
-    ComputeZonesOfControl();
-}
-
-struct FireSetUp {
-    int32_t firer = 0;
-    int32_t moveTo = NoHex;
-};
-
-// Finds a cavalry unit, a free hex next to it away from the war bands, and a hex two to four hexes from
-// there that a band set down on is in the unit's line of fire; the band is left there.
-FireSetUp ArrangeFire(int32_t band) {
-    for (int32_t u = 1; u <= UnitCount; ++u) {
-        if (!IsCavalryMover(u) || FirePower(u) == 0 || !IsQuietHex(Units[u].hex, kSideWarriors)) continue;
-        const int32_t home = Units[u].hex;
-        for (int32_t d = 1; d <= 6; ++d) {
-            const int32_t m = NeighbourHex(d, home);
-            if (!IsFreeHex(m) || !IsQuietHex(m, kSideWarriors)) continue;
-            for (int32_t hex = 0; hex < HexCount; ++hex) {
-                const int32_t range = HexRange(hex, m);
-                if (range < 2 || range > 4 || !IsFreeHex(hex) || !IsQuietHex(hex, kSideCavalry)) continue;
-                PlaceUnit(band, hex);
-                // The unit looks from the hex it will move to.
-                Hexes[home].unit = 0;
-                Units[u].hex = m;
-                const int32_t line = CheckFireLine(u, band);
-                Units[u].hex = home;
-                Hexes[home].unit = u;
-                if (line != 0) return {u, m};
-            }
-        }
-    }
-    return {};
 }
 
 }  // namespace
@@ -444,6 +374,14 @@ class PlayThroughWindowsTest : public QObject {
             Action("SaveGameAs")->trigger();
             QVERIFY2(FileText(again) == FileText(saved), qPrintable(trace));
 
+            // The loaded battle plays on: End Turn, the computer's segment, the cavalry's next turn.
+            const size_t waitsAtLoad = fakes.waiter.waits.size();
+            QTest::mouseClick(Button("SB_EndTrn"), Qt::LeftButton);
+            QCOMPARE(Turn, atSave.turn + 1);
+            QCOMPARE(SideToMove, kSideCavalry);
+            QVERIFY2(fakes.waiter.waits.size() > waitsAtLoad, "the computer's segment is paced");
+            QCOMPARE(NeedsSaveAs, 0);
+
             // Exit: Cancel keeps the window; No closes it without a save, Yes after saving the battle
             // to the file it was last saved as.
             const size_t boxes = fakes.dialogs.msgBoxes.size();
@@ -455,7 +393,8 @@ class PlayThroughWindowsTest : public QObject {
             fakes.dialogs.answers = {c.exitSaves ? 1 : 2};
             Action("Exit1")->trigger();
             QCOMPARE(fs::exists(again), c.exitSaves);
-            if (c.exitSaves) QVERIFY(FileText(again) == FileText(saved));
+            // The file Exit wrote holds the later turn.
+            if (c.exitSaves) QVERIFY(FileText(again) != FileText(saved));
             QVERIFY(fakes.files.answers.empty());
             QCOMPARE(fakes.dialogs.msgBoxes.size(), boxes + 2);
             QCOMPARE(fakes.dialogs.msgBoxes.back(), std::string("Save Battle In Progress?|3 13 0 116"));
