@@ -104,11 +104,12 @@ class PlayThroughWindowsTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(form_->FirstActivationDone(), 5000);
     }
 
-    // A new battle through the set-up window: the computer plays the war bands, the person the cavalry.
-    void NewBattle(const char* disposition) {
-        QTimer::singleShot(0, &form_->NewGameWindow(), [this, disposition] {
+    // A new battle through the set-up window: by default the computer plays the war bands, the person
+    // the cavalry.
+    void NewBattle(const char* disposition, const char* computer = "CmpSideA") {
+        QTimer::singleShot(0, &form_->NewGameWindow(), [this, disposition, computer] {
             TNewGame& setUp = form_->NewGameWindow();
-            for (const char* name : {"CmpSideA", disposition, "StartBtn"}) {
+            for (const char* name : {computer, disposition, "StartBtn"}) {
                 QWidget* control = setUp.findChild<QWidget*>(QString::fromLatin1(name));
                 if (control == nullptr) qWarning("no control %s", name);
                 QTest::mouseClick(control, Qt::LeftButton);
@@ -244,7 +245,7 @@ class PlayThroughWindowsTest : public QObject {
 
             // Select: a click on the unit's hex, brought into view.
             CenterOnUnit(firer, false);
-            SelectUnit(0, 0);
+            SelectUnit(0, 0);  // the segment's first unit may be the firer: the click must select it
             CLICK_HEX(Units[firer].hex);
             QCOMPARE(SelectedUnit, firer);
 
@@ -403,6 +404,39 @@ class PlayThroughWindowsTest : public QObject {
             QVERIFY(fakes.dialogs.systemMessages.empty());
         }
         QVERIFY(scenarios.empty());
+    }
+
+    // The other way round: the person plays the war bands, still in their camps, and the computer the
+    // cavalry. A click on an encamped band selects nothing; the camps' fire (the one order a side with
+    // no unit to select has) stays on; End Turn plays the cavalry's segment.
+    void thePersonMayPlayTheWarBands() {
+        Start();
+        NewBattle("CavDiv", "CmpSideB");
+        QVERIFY(MapActive && BattleRunning);
+        QCOMPARE(ComputerSide, kComputerSide2);
+        QCOMPARE(SideToMove, kSideWarriors);
+        int32_t band = 0;
+        for (int32_t u = 1; u <= UnitCount && band == 0; ++u)
+            if (Units[u].side == kSideWarriors && IsUnitOnMap(u) && Units[u].readiness < kReadinessActive)
+                band = u;
+        QVERIFY(band != 0);
+        CenterOnUnit(band, false);
+        CLICK_HEX(Units[band].hex);
+        QCOMPARE(SelectedUnit, 0);
+        // The click refuses the band: nothing is selected that would turn the order off.
+        QAbstractButton* campFire = Button("SB_WngFir");
+        QVERIFY(campFire->isEnabled());
+        QTest::mouseClick(campFire, Qt::LeftButton);
+        QVERIFY(BattleRunning);
+        const int32_t turn = Turn;
+        const size_t waits = fakes_->waiter.waits.size();
+        QVERIFY(Button("SB_EndTrn")->isEnabled());
+        QTest::mouseClick(Button("SB_EndTrn"), Qt::LeftButton);
+        QVERIFY2(fakes_->waiter.waits.size() > waits, "the computer's segment is paced");
+        QCOMPARE(SideToMove, kSideWarriors);
+        QCOMPARE(Turn, turn + 1);
+        QVERIFY(BattleRunning);
+        QVERIFY(fakes_->dialogs.systemMessages.empty());
     }
 
     // Each command that opens a window opens it over the main window and returns when it is closed.
