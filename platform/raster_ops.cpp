@@ -193,8 +193,11 @@ SymbolRuns BuildSymbolRuns(const QImage& mask, const QImage& source, const QRect
     return runs;
 }
 
-void MaskedPixels(QImage& target, QPoint to, const SymbolRuns& runs, const QImage& mask, const QImage& source,
-                  const QRect& from) {
+// The hot loop of a redraw: where the processor has them, the runs go through wider registers.
+__attribute__((target_clones("avx2", "default"))) void MaskedPixels(QImage& target, QPoint to,
+                                                                    const SymbolRuns& runs,
+                                                                    const QImage& mask, const QImage& source,
+                                                                    const QRect& from) {
     Span s{};
     const QRect inSheet(from.topLeft() + runs.offset, runs.size);
     if (!IsSixteen(target) || !IsSixteen(mask) || !IsSixteen(source) || inSheet.isEmpty() ||
