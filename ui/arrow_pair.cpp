@@ -24,65 +24,59 @@ void ArrowPair::mouseReleaseEvent(QMouseEvent*) {
     update();
 }
 
+namespace {
+
+enum class Pointing { Left, Right, Up, Down };
+
+// One raised (or, pressed, sunken) face with its black arrow, grey when the control is off.
+void PaintFace(QPainter& painter, const QRect& r, bool down, Pointing pointing, bool enabled) {
+    painter.fillRect(r, QColor(192, 192, 192));
+    painter.setPen(down ? QColor(128, 128, 128) : QColor(Qt::white));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(down ? QColor(Qt::white) : QColor(64, 64, 64));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint(0, 0));
+    const int s = std::max(2, std::min(r.width(), r.height()) / 4);
+    QPolygon arrow;
+    switch (pointing) {
+        case Pointing::Left:
+            arrow << QPoint(c.x() - s / 2, c.y()) << QPoint(c.x() + s / 2, c.y() - s)
+                  << QPoint(c.x() + s / 2, c.y() + s);
+            break;
+        case Pointing::Right:
+            arrow << QPoint(c.x() + s / 2, c.y()) << QPoint(c.x() - s / 2, c.y() - s)
+                  << QPoint(c.x() - s / 2, c.y() + s);
+            break;
+        case Pointing::Up:
+            arrow << QPoint(c.x(), c.y() - s / 2) << QPoint(c.x() - s, c.y() + s / 2)
+                  << QPoint(c.x() + s, c.y() + s / 2);
+            break;
+        case Pointing::Down:
+            arrow << QPoint(c.x(), c.y() + s / 2) << QPoint(c.x() - s, c.y() - s / 2)
+                  << QPoint(c.x() + s, c.y() - s / 2);
+            break;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(enabled ? Qt::black : Qt::gray);
+    painter.drawPolygon(arrow);
+}
+
+}  // namespace
+
 void ArrowPair::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The "up" half (Half::Right) is the right one side by side, the top one upright.
     if (orientation_ == Qt::Vertical) {
-        PaintVertical(painter);
+        const int half = height() / 2;
+        PaintFace(painter, QRect(0, 0, width(), half), pressed_ == Half::Right, Pointing::Up, isEnabled());
+        PaintFace(painter, QRect(0, half, width(), height() - half), pressed_ == Half::Left, Pointing::Down,
+                  isEnabled());
         return;
     }
     const int half = width() / 2;
-    const QRect faces[2] = {QRect(0, 0, half, height()), QRect(half, 0, width() - half, height())};
-    for (int i = 0; i < 2; ++i) {
-        const QRect r = faces[i];
-        const bool down = pressed_ == (i == 0 ? Half::Left : Half::Right);
-        painter.fillRect(r, QColor(192, 192, 192));
-        painter.setPen(down ? QColor(128, 128, 128) : QColor(Qt::white));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(down ? QColor(Qt::white) : QColor(64, 64, 64));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint(0, 0));
-        const int s = std::max(2, std::min(r.width(), r.height()) / 4);
-        QPolygon arrow;
-        if (i == 0) {
-            arrow << QPoint(c.x() - s / 2, c.y()) << QPoint(c.x() + s / 2, c.y() - s)
-                  << QPoint(c.x() + s / 2, c.y() + s);
-        } else {
-            arrow << QPoint(c.x() + s / 2, c.y()) << QPoint(c.x() - s / 2, c.y() - s)
-                  << QPoint(c.x() - s / 2, c.y() + s);
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? Qt::black : Qt::gray);
-        painter.drawPolygon(arrow);
-    }
-}
-
-void ArrowPair::PaintVertical(QPainter& painter) {
-    const int half = height() / 2;
-    const QRect faces[2] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
-    for (int i = 0; i < 2; ++i) {
-        const QRect r = faces[i];
-        const bool down = pressed_ == (i == 0 ? Half::Right : Half::Left);
-        painter.fillRect(r, QColor(192, 192, 192));
-        painter.setPen(down ? QColor(128, 128, 128) : QColor(Qt::white));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(down ? QColor(Qt::white) : QColor(64, 64, 64));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        const QPoint c = r.center() + (down ? QPoint(1, 1) : QPoint(0, 0));
-        const int s = std::max(2, std::min(r.width(), r.height()) / 4);
-        QPolygon arrow;
-        if (i == 0) {
-            arrow << QPoint(c.x(), c.y() - s / 2) << QPoint(c.x() - s, c.y() + s / 2)
-                  << QPoint(c.x() + s, c.y() + s / 2);
-        } else {
-            arrow << QPoint(c.x(), c.y() + s / 2) << QPoint(c.x() - s, c.y() - s / 2)
-                  << QPoint(c.x() + s, c.y() - s / 2);
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? Qt::black : Qt::gray);
-        painter.drawPolygon(arrow);
-    }
+    PaintFace(painter, QRect(0, 0, half, height()), pressed_ == Half::Left, Pointing::Left, isEnabled());
+    PaintFace(painter, QRect(half, 0, width() - half, height()), pressed_ == Half::Right, Pointing::Right,
+              isEnabled());
 }

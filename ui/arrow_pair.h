@@ -25,7 +25,6 @@ class ArrowPair : public QWidget {
   private:
     // Left stands for the down arrow (left or bottom), Right for the up arrow (right or top).
     enum class Half { None, Left, Right };
-    void PaintVertical(class QPainter& painter);
 
     Qt::Orientation orientation_;
     Half pressed_ = Half::None;
