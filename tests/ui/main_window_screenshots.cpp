@@ -17,22 +17,11 @@
 #include "model/random.h"
 #include "ui/new_game_window.h"
 #include "window_support/main_form_fixture.h"
+#include "window_support/screenshots.h"
 
 namespace {
 
 const QString kGameDir = QStringLiteral(VARROWMARK_GAME_DIR);
-const QString kShots = QStringLiteral(VARROWMARK_SCREENSHOT_DIR);
-
-// Lets the windows paint, then grabs the whole screen.
-bool GrabScreen(const QString& name) {
-    QTest::qWait(150);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QString file = kShots + QStringLiteral("/main-window-%1x%2-%3.png")
-                                      .arg(screen->geometry().width())
-                                      .arg(screen->geometry().height())
-                                      .arg(name);
-    return QDir().mkpath(kShots) && screen->grabWindow(0).save(file);
-}
 
 }  // namespace
 
