@@ -1,5 +1,5 @@
 // The map view on a full battle of the program folder: a full redraw of a 1920 x 1080 view at the
-// largest zoom, one step of a held scroll button (a shift of two columns with its strip, text and
+// largest zoom (back to back, and alone after a pause), one step of a held scroll button (a shift of two columns with its strip, text and
 // units, and the copy to the image), and pixel to hex. Goals: a redraw under 4 ms, a step under 1 ms.
 // The redraw and the step are also measured at the view of a 1024 x 768 screen.
 
@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "files/scenario_file.h"
 #include "files/symbol_sets.h"
@@ -87,6 +89,25 @@ BENCHMARK(BM_FullRedrawAtZoom2)
     ->Args({kViewWidth, kViewHeight})
     ->Args({861, 692})
     ->Unit(benchmark::kMillisecond);
+
+// The same redraw coming alone, as a zoom or a jump to a unit does: the threads that share the
+// drawing have gone to sleep since the last one.
+void BM_FullRedrawAfterAPause(benchmark::State& state) {
+    Battle& b = TheBattle();
+    if (!b.ok) {
+        state.SkipWithError("the program folder's battle did not load");
+        return;
+    }
+    b.SetViewSize(kViewWidth, kViewHeight);
+    ElevationDisplayOn = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        state.ResumeTiming();
+        b.display->RefreshMap();
+    }
+}
+BENCHMARK(BM_FullRedrawAfterAPause)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStep(benchmark::State& state) {
     Battle& b = TheBattle();

@@ -15,6 +15,10 @@ constexpr int kPaletteSide = 16;
 // scroll step's strip, labels and units mark a few hundred of them.
 constexpr int kTileWidth = 64;
 constexpr int kTileHeight = 16;
+// Below this many pixels drawn or copied, handing the work to other threads costs more than it saves.
+constexpr qint64 kSharedPixels = 256 * 256;
+// The bands per thread: small enough for a band to stay in its core's cache while it is drawn.
+constexpr int kBandsPerThread = 2;
 
 uint16_t PixelOf(Rgb colour) {
     return Rgb16(colour.red, colour.green, colour.blue);
@@ -34,13 +38,21 @@ QImage ReadBmp(const QString& path) {
 
 }  // namespace
 
-QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size)
-    : sheets_(sheets),
+QtMapSurface::QtMapSurface(const QtSymbolBitmaps& sheets, QSize size, int helpers)
+    : helpers_(helpers),
+      sheets_(sheets),
       buffer_(size),
       view_(size),
       tileColumns_((size.width() + kTileWidth - 1) / kTileWidth) {
     // The image is black until the title picture or a map is shown in it.
     touched_.assign(static_cast<size_t>(tileColumns_) * ((size.height() + kTileHeight - 1) / kTileHeight), 0);
+}
+
+QtMapSurface::~QtMapSurface() = default;
+
+QImage QtMapSurface::Buffer() {
+    Flush();
+    return buffer_.Image();
 }
 
 void QtMapSurface::PaintView(QPainter& painter, const QRect& area) const {
@@ -61,8 +73,92 @@ void QtMapSurface::Touch(const QRect& bounds) {
 }
 
 void QtMapSurface::CopyToView(const QRect& from, QPoint to) {
-    view_.Draw(QRect(to, from.size()),
-               [&](QImage& part, QPoint corner) { buffer_.CopyTo(part, to - corner, from); });
+    const QRect area = QRect(to, from.size()).intersected(view_.Rect());
+    if (area.isEmpty()) return;
+    RunBands(area, qint64{area.width()} * area.height() >= kSharedPixels, [&](const QRect& band) {
+        WrappedPicture::Parts parts = view_.PartsWithin(band);
+        parts.Draw(band, [&](QImage& part, QPoint corner) { buffer_.CopyTo(part, to - corner, from); });
+    });
+}
+
+void QtMapSurface::RunBands(const QRect& area, bool share, const std::function<void(const QRect&)>& job) {
+    if (share && !workers_ && helpers_ > 0) workers_ = std::make_unique<BandWorkers>(helpers_);
+    if (!share || !workers_) {
+        job(area);
+        return;
+    }
+    const int bands = workers_->Threads() * kBandsPerThread;
+    const int height = (area.height() + bands - 1) / bands;
+    workers_->Run(bands, [&](int band) {
+        const QRect rows = QRect(area.left(), area.top() + band * height, area.width(), height).intersected(area);
+        if (!rows.isEmpty()) job(rows);
+    });
+}
+
+const QImage* QtMapSurface::Held(const QImage& image) {
+    // A redraw reads a handful of sheets and masks, each many times over.
+    for (auto kept = held_.rbegin(); kept != held_.rend(); ++kept) {
+        if (kept->cacheKey() == image.cacheKey()) return &*kept;
+    }
+    held_.push_back(image);
+    return &held_.back();
+}
+
+void QtMapSurface::Defer(PendingDraw draw) {
+    draw.clip = buffer_.Clip();
+    const QRect reach = draw.bounds.intersected(draw.clip);
+    if (reach.isEmpty()) return;
+    const bool wasShared = pendingPixels_ >= kSharedPixels;
+    pendingPixels_ += qint64{reach.width()} * reach.height();
+    // The helper threads wake while the rest of the drawings are gathered.
+    if (!wasShared && pendingPixels_ >= kSharedPixels && workers_) workers_->Prepare();
+    pending_.push_back(draw);
+}
+
+void QtMapSurface::Flush() {
+    if (pending_.empty()) return;
+    const QRect whole = buffer_.Rect();
+    RunBands(whole, pendingPixels_ >= kSharedPixels, [&](const QRect& rows) {
+        WrappedPicture::Parts all = buffer_.PartsWithin(rows);
+        WrappedPicture::Parts clipped;
+        QRect clippedTo;
+        for (const PendingDraw& d : pending_) {
+            if (!d.bounds.intersects(rows)) continue;
+            WrappedPicture::Parts* parts = &all;
+            if (d.clip != whole) {
+                if (d.clip != clippedTo) {
+                    clipped = buffer_.PartsWithin(d.clip.intersected(rows));
+                    clippedTo = d.clip;
+                }
+                parts = &clipped;
+            }
+            parts->Draw(d.bounds, [&](QImage& part, QPoint corner) {
+                switch (d.kind) {
+                    case PendingDraw::Fill:
+                        FillPixels(part, d.from.translated(-corner), d.pixel);
+                        break;
+                    case PendingDraw::Masked:
+                        MaskedPixels(part, d.to - corner, *d.runs, *d.mask, *d.sheet, d.from);
+                        break;
+                    case PendingDraw::Or:
+                        OrPixels(part, d.to - corner, *d.sheet, d.from);
+                        break;
+                    case PendingDraw::Text:
+                        PaintMask(part, d.to - corner, *d.sheet, d.from, d.pixel);
+                        break;
+                    case PendingDraw::Line:
+                        // Each piece walks the whole line, so its dots and dashes keep their places.
+                        DrawPatternLine(part, d.to - corner, d.end - corner, d.pixel, d.dotted ? 3 : 18,
+                                        d.dotted ? 3 : 6);
+                        break;
+                }
+            });
+        }
+    });
+    pending_.clear();
+    pendingPixels_ = 0;
+    held_.clear();
+    retired_.clear();
 }
 
 bool QtMapSurface::LoadPalette(const QString& path) {
@@ -111,6 +207,9 @@ QtMapSurface::CachedMask& QtMapSurface::MaskOf(SymbolSheetKind kind, int32_t zoo
     if (cached.key != mask.cacheKey() || cached.andMask.size() != mask.size()) {
         cached.andMask = mask.isNull() ? QImage() : ::AndMaskOf(mask);
         cached.key = mask.cacheKey();
+        for (auto& entry : cached.runs) {
+            if (entry.second) retired_.push_back(std::move(entry.second));
+        }
         cached.runs.clear();
     }
     return cached;
@@ -133,12 +232,17 @@ void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
     // kept track of.
     if (r.intersected(buffer_.Clip()).contains(shown_)) allTouched_ = true;
     Touch(r);
-    buffer_.Draw(r, [&](QImage& part, QPoint corner) { FillPixels(part, r.translated(-corner), pixel); });
+    PendingDraw fill(PendingDraw::Fill);
+    fill.pixel = pixel;
+    fill.bounds = r;
+    fill.from = r;
+    Defer(fill);
 }
 
 void QtMapSurface::CopyRect(const PixelRect& rect, int32_t toX, int32_t toY) {
     const QRect from = RectOf(rect);
     const QPoint to(toX, toY);
+    Flush();
     if (!clipped_) {
         // The shifting scroll's copy of the picture: moving the origin leaves in the destination what
         // the copy would, and rolls the rest round into the margins, which the scroll draws over or
@@ -173,20 +277,29 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
         const auto slot = static_cast<size_t>(b.symbol);
         if (slot >= mask.runs.size()) mask.runs.resize(slot + 1);
         auto& [rect, runs] = mask.runs[slot];
-        if (rect != from || runs.rowStart.empty()) {
+        if (rect != from || !runs || runs->rowStart.empty()) {
             rect = from;
-            runs = BuildSymbolRuns(mask.andMask, sheet, from);
+            // Drawings kept may still read the runs replaced.
+            if (runs) retired_.push_back(std::move(runs));
+            runs = std::make_shared<const SymbolRuns>(BuildSymbolRuns(mask.andMask, sheet, from));
         }
-        const QPoint to(b.x, b.y);
-        Touch(QRect(to + runs.offset, runs.size));
-        buffer_.Draw(QRect(to + runs.offset, runs.size), [&](QImage& part, QPoint corner) {
-            MaskedPixels(part, to - corner, runs, mask.andMask, sheet, from);
-        });
+        PendingDraw draw(PendingDraw::Masked);
+        draw.to = QPoint(b.x, b.y);
+        draw.bounds = QRect(draw.to + runs->offset, runs->size);
+        draw.from = from;
+        draw.sheet = Held(sheet);
+        draw.mask = Held(mask.andMask);
+        draw.runs = runs.get();
+        Touch(draw.bounds);
+        Defer(draw);
     } else {
-        const QPoint to(b.x, b.y);
-        Touch(QRect(to, from.size()));
-        buffer_.Draw(QRect(to, from.size()),
-                     [&](QImage& part, QPoint corner) { OrPixels(part, to - corner, sheet, from); });
+        PendingDraw draw(PendingDraw::Or);
+        draw.to = QPoint(b.x, b.y);
+        draw.bounds = QRect(draw.to, from.size());
+        draw.from = from;
+        draw.sheet = Held(sheet);
+        Touch(draw.bounds);
+        Defer(draw);
     }
 }
 
@@ -206,26 +319,29 @@ TextExtent QtMapSurface::MeasureText(const MapFont& f, const std::string& text) 
 void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& text, int32_t x, int32_t y) {
     const TextMask& t = TextMaskOf(font, text);
     const QPoint to = QPoint(x, y) - t.corner;
-    const uint16_t pixel = PixelOf(colour);
-    Touch(t.lit.translated(to));
-    buffer_.Draw(t.lit.translated(to),
-                 [&](QImage& part, QPoint corner) { PaintMask(part, to - corner, t.mask, t.lit, pixel); });
+    PendingDraw draw(PendingDraw::Text);
+    draw.pixel = PixelOf(colour);
+    draw.to = to;
+    draw.bounds = t.lit.translated(to);
+    draw.from = t.lit;
+    draw.sheet = &t.mask;  // the masks of texts are kept for as long as the surface
+    Touch(draw.bounds);
+    Defer(draw);
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
-    // The dots and dashes of a one-pixel pen, in pixels on and off.
-    const bool dotted = style == LineStyle::Dotted;
-    const QPoint from(x1, y1);
-    const QPoint to(x2, y2);
-    const uint16_t pixel = PixelOf(colour);
-    Touch(QRect(from, to).normalized());
-    buffer_.Draw(QRect(from, to).normalized(), [&](QImage& part, QPoint corner) {
-        // Each piece walks the whole line, so its dots and dashes keep their places.
-        DrawPatternLine(part, from - corner, to - corner, pixel, dotted ? 3 : 18, dotted ? 3 : 6);
-    });
+    PendingDraw draw(PendingDraw::Line);
+    draw.dotted = style == LineStyle::Dotted;
+    draw.pixel = PixelOf(colour);
+    draw.to = QPoint(x1, y1);
+    draw.end = QPoint(x2, y2);
+    draw.bounds = QRect(draw.to, draw.end).normalized();
+    Touch(draw.bounds);
+    Defer(draw);
 }
 
 void QtMapSurface::ShowView(int32_t fromX, int32_t fromY, int32_t width, int32_t height) {
+    Flush();
     const QRect from(fromX, fromY, width, height);
     // Where the image's pixels of the last copy now belong.
     const QPoint moved = shown_.topLeft() + rolled_ - from.topLeft();

@@ -6,6 +6,9 @@
 // buffer wraps around in memory (see WrappedPicture): the shifting scroll's copy moves its origin.
 // The image wraps too, and a copy to it moves its origin with the buffer's and copies only what was
 // drawn since the last one and what came into view.
+// Drawings into the buffer are kept until their pixels are needed (a copy to the image or within the
+// buffer, a look at the buffer) and then carried out together, over bands of the buffer on several
+// threads when they are many; each pixel still gets its drawings in the order they were made.
 // The map image is shown by the map panel; the scroll bars are the panel's too, told through the
 // callbacks.
 
@@ -14,12 +17,15 @@
 #include <QPainter>
 #include <QString>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
 #include "mapview/map_surface.h"
+#include "platform/band_workers.h"
 #include "platform/qt_symbol_bitmaps.h"
 #include "platform/raster_ops.h"
 #include "platform/text_masks.h"
@@ -27,11 +33,13 @@
 
 class QtMapSurface : public MapSurface {
   public:
-    // The buffer and the image of `size` (the screen's size and 256 pixels more each way).
-    QtMapSurface(const QtSymbolBitmaps& sheets, QSize size);
+    // The buffer and the image of `size` (the screen's size and 256 pixels more each way); large
+    // drawings are shared with `helpers` threads.
+    QtMapSurface(const QtSymbolBitmaps& sheets, QSize size, int helpers = MapDrawHelpers());
+    ~QtMapSurface() override;
 
-    // The buffer's pixels in their places.
-    QImage Buffer() const { return buffer_.Image(); }
+    // The buffer's pixels in their places, with every drawing made so far.
+    QImage Buffer();
     // The image's pixels in their places.
     QImage ViewImage() const { return view_.Image(); }
     // Paints the image's pixels within `area` at the same place of the painter's device.
@@ -66,7 +74,24 @@ class QtMapSurface : public MapSurface {
     struct CachedMask {
         qint64 key = 0;
         QImage andMask;
-        std::vector<std::pair<QRect, SymbolRuns>> runs;
+        std::vector<std::pair<QRect, std::shared_ptr<const SymbolRuns>>> runs;
+    };
+
+    // A drawing into the buffer not yet carried out.
+    struct PendingDraw {
+        enum Kind : uint8_t { Fill, Masked, Or, Text, Line };
+        explicit PendingDraw(Kind k) : kind(k) {}
+        Kind kind;
+        bool dotted = false;
+        uint16_t pixel = 0;
+        QRect bounds;  // the buffer's pixels it may reach
+        QRect clip;    // the buffer's clip when it was asked for
+        QPoint to;     // the corner it is drawn at, or a line's first end
+        QPoint end;    // a line's last end
+        QRect from;    // the rectangle filled, of the sheet, or of the text's mask that holds its pixels
+        const QImage* sheet = nullptr;  // the sheet, or the text's mask
+        const QImage* mask = nullptr;
+        const SymbolRuns* runs = nullptr;
     };
 
     using FontKey = std::tuple<std::string, int32_t, bool, bool, bool>;
@@ -76,10 +101,21 @@ class QtMapSurface : public MapSurface {
     // The buffer's `from` to `to` of the image.
     void CopyToView(const QRect& from, QPoint to);
 
+    // Keeps a drawing until Flush.
+    void Defer(PendingDraw draw);
+    // Carries out the drawings kept.
+    void Flush();
+    // The picture (a sheet or a mask) a kept drawing reads, held until Flush.
+    const QImage* Held(const QImage& image);
+    // Calls job(band) for bands of rows that together make `area`: on several threads when `share`,
+    // else once, for the whole area, on this one.
+    void RunBands(const QRect& area, bool share, const std::function<void(const QRect&)>& job);
+
     const QFont& FontOf(const MapFont& font);
     const TextMask& TextMaskOf(const MapFont& font, const std::string& text);
     CachedMask& MaskOf(SymbolSheetKind kind, int32_t zoom);
 
+    int helpers_;
     const QtSymbolBitmaps& sheets_;
     WrappedPicture buffer_;
     WrappedPicture view_;
@@ -97,4 +133,10 @@ class QtMapSurface : public MapSurface {
     // The labels and letters of a battle are few and drawn again and again.
     std::map<std::pair<FontKey, std::string>, TextMask> texts_;
     std::map<std::pair<FontKey, std::string>, TextExtent> extents_;
+    // The drawings kept, what they read (runs replaced meanwhile included), and the helper threads.
+    std::vector<PendingDraw> pending_;
+    qint64 pendingPixels_ = 0;  // how many the drawings kept reach
+    std::deque<QImage> held_;
+    std::vector<std::shared_ptr<const SymbolRuns>> retired_;
+    std::unique_ptr<BandWorkers> workers_;
 };

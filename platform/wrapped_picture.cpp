@@ -13,6 +13,7 @@ int Wrapped(int value, int size) {
 
 WrappedPicture::WrappedPicture(QSize size) : memory_(size, QImage::Format_RGB16), clip_(Rect()) {
     memory_.fill(0);
+    bits_ = memory_.bits();
     BuildParts();
 }
 
@@ -73,22 +74,22 @@ int WrappedPicture::Pieces(const QRect& within, std::array<QRect, 4>& rects,
     return n;
 }
 
-void WrappedPicture::BuildParts() {
+WrappedPicture::Parts WrappedPicture::PartsWithin(const QRect& area) const {
     std::array<QRect, 4> rects;
     std::array<QPoint, 4> corners;
-    partCount_ = Pieces(clip_, rects, corners);
-    uchar* bits = memory_.bits();
+    Parts parts;
+    parts.count = Pieces(area.intersected(Rect()), rects, corners);
     const qsizetype stride = memory_.bytesPerLine();
-    for (int i = 0; i < 4; ++i) {
-        Part& part = parts_[static_cast<size_t>(i)];
-        if (i >= partCount_) {
-            part = Part{};
-            continue;
-        }
+    for (int i = 0; i < parts.count; ++i) {
         const QRect& r = rects[static_cast<size_t>(i)];
         const QPoint& c = corners[static_cast<size_t>(i)];
-        part.rect = r;
-        part.image = QImage(bits + c.y() * stride + c.x() * qsizetype{2}, r.width(), r.height(), stride,
-                            QImage::Format_RGB16);
+        parts.part[static_cast<size_t>(i)] = {
+            r, QImage(bits_ + c.y() * stride + c.x() * qsizetype{2}, r.width(), r.height(), stride,
+                      QImage::Format_RGB16)};
     }
+    return parts;
+}
+
+void WrappedPicture::BuildParts() {
+    parts_ = PartsWithin(clip_);
 }

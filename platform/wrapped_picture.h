@@ -13,8 +13,30 @@
 
 class WrappedPicture {
   public:
+    // Pieces of the picture that each lie in one run of memory, as pictures over that memory.
+    struct Parts {
+        struct Part {
+            QRect rect;  // in the picture
+            QImage image;
+        };
+        std::array<Part, 4> part;
+        int count = 0;
+
+        // Calls draw(part, corner) for every piece that `bounds` meets: `part` is that piece as a
+        // picture over the same memory and `corner` the picture's pixel at the part's (0, 0), so a
+        // raster operation into `part` at `to - corner` draws at `to`, cut at the piece's edges.
+        template <typename DrawFn>
+        void Draw(const QRect& bounds, DrawFn&& draw) {
+            for (int i = 0; i < count; ++i) {
+                if (part[i].rect.intersects(bounds)) draw(part[i].image, part[i].rect.topLeft());
+            }
+        }
+    };
+
     // Filled black.
     explicit WrappedPicture(QSize size);
+    WrappedPicture(const WrappedPicture&) = delete;
+    WrappedPicture& operator=(const WrappedPicture&) = delete;
 
     QSize Size() const { return memory_.size(); }
     QRect Rect() const { return QRect(QPoint(0, 0), memory_.size()); }
@@ -27,24 +49,26 @@ class WrappedPicture {
     // The clip, or the whole picture.
     const QRect& Clip() const { return clip_; }
 
-    // Calls draw(part, corner) for every piece of the picture within the clip that `bounds` meets:
-    // `part` is that piece as a picture over the same memory and `corner` the picture's pixel at the
-    // part's (0, 0), so a raster operation into `part` at `to - corner` draws at `to`, cut at the
-    // piece's edges.
+    // Calls draw(part, corner) for every piece of the picture within the clip that `bounds` meets, as
+    // Parts::Draw does.
     template <typename DrawFn>
     void Draw(const QRect& bounds, DrawFn&& draw) {
-        for (int i = 0; i < partCount_; ++i) {
-            if (parts_[i].rect.intersects(bounds)) draw(parts_[i].image, parts_[i].rect.topLeft());
-        }
+        parts_.Draw(bounds, draw);
     }
 
     // Calls read(part, corner) likewise, for reading.
     template <typename ReadFn>
     void Read(const QRect& bounds, ReadFn&& read) const {
-        for (int i = 0; i < partCount_; ++i) {
-            if (parts_[i].rect.intersects(bounds)) read(parts_[i].image, parts_[i].rect.topLeft());
+        for (int i = 0; i < parts_.count; ++i) {
+            const Parts::Part& p = parts_.part[static_cast<size_t>(i)];
+            if (p.rect.intersects(bounds)) read(p.image, p.rect.topLeft());
         }
     }
+
+    // The pieces of the picture within `area` (and not the clip), each a picture of its own over the
+    // same memory. Several threads may ask for pieces and draw into them at once, each within its
+    // own area, as long as nothing else changes the picture meanwhile.
+    Parts PartsWithin(const QRect& area) const;
 
     // Every pixel moves by (dx, dy); those moved past an edge come back in at the other.
     void Roll(int dx, int dy);
@@ -53,19 +77,14 @@ class WrappedPicture {
     void CopyTo(QImage& target, QPoint to, const QRect& from) const;
 
   private:
-    struct Part {
-        QRect rect;  // in the picture
-        QImage image;
-    };
-
     // The pieces of `within` that lie in one run of memory: their rectangles in the picture and where
     // their top-left corners are in memory. Up to four.
     int Pieces(const QRect& within, std::array<QRect, 4>& rects, std::array<QPoint, 4>& corners) const;
     void BuildParts();
 
     QImage memory_;
+    uchar* bits_;  // memory_'s pixels, looked up once: the pieces are made without touching memory_
     QPoint origin_;  // where the picture's (0, 0) lies in memory
     QRect clip_;
-    std::array<Part, 4> parts_;
-    int partCount_ = 0;
+    Parts parts_;
 };
