@@ -108,6 +108,7 @@ void QtMapSurface::Defer(PendingDraw draw) {
     draw.clip = buffer_.Clip();
     const QRect reach = draw.bounds.intersected(draw.clip);
     if (reach.isEmpty()) return;
+    Touch(reach);
     const bool wasShared = pendingPixels_ >= kSharedPixels;
     pendingPixels_ += qint64{reach.width()} * reach.height();
     // The helper threads wake while the rest of the drawings are gathered.
@@ -148,8 +149,7 @@ void QtMapSurface::Flush() {
                         break;
                     case PendingDraw::Line:
                         // Each piece walks the whole line, so its dots and dashes keep their places.
-                        DrawPatternLine(part, d.to - corner, d.end - corner, d.pixel, d.dotted ? 3 : 18,
-                                        d.dotted ? 3 : 6);
+                        DrawPatternLine(part, d.to - corner, d.end - corner, d.pixel, d.on, d.off);
                         break;
                 }
             });
@@ -231,7 +231,6 @@ void QtMapSurface::FillRect(const PixelRect& rect, Rgb colour) {
     // A full redraw's clear: the image is copied whole after it, and nothing drawn until then need be
     // kept track of.
     if (r.intersected(buffer_.Clip()).contains(shown_)) allTouched_ = true;
-    Touch(r);
     PendingDraw fill(PendingDraw::Fill);
     fill.pixel = pixel;
     fill.bounds = r;
@@ -290,7 +289,6 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
         draw.sheet = Held(sheet);
         draw.mask = Held(mask.andMask);
         draw.runs = runs.get();
-        Touch(draw.bounds);
         Defer(draw);
     } else {
         PendingDraw draw(PendingDraw::Or);
@@ -298,7 +296,6 @@ void QtMapSurface::DrawSymbol(const SymbolBlit& b) {
         draw.bounds = QRect(draw.to, from.size());
         draw.from = from;
         draw.sheet = Held(sheet);
-        Touch(draw.bounds);
         Defer(draw);
     }
 }
@@ -325,18 +322,19 @@ void QtMapSurface::DrawText(const MapFont& font, Rgb colour, const std::string& 
     draw.bounds = t.lit.translated(to);
     draw.from = t.lit;
     draw.sheet = &t.mask;  // the masks of texts are kept for as long as the surface
-    Touch(draw.bounds);
     Defer(draw);
 }
 
 void QtMapSurface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, LineStyle style, Rgb colour) {
     PendingDraw draw(PendingDraw::Line);
-    draw.dotted = style == LineStyle::Dotted;
+    // The dots and dashes of a one-pixel pen, in pixels on and off.
+    const bool dotted = style == LineStyle::Dotted;
+    draw.on = dotted ? 3 : 18;
+    draw.off = dotted ? 3 : 6;
     draw.pixel = PixelOf(colour);
     draw.to = QPoint(x1, y1);
     draw.end = QPoint(x2, y2);
     draw.bounds = QRect(draw.to, draw.end).normalized();
-    Touch(draw.bounds);
     Defer(draw);
 }
 

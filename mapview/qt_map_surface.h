@@ -82,7 +82,8 @@ class QtMapSurface : public MapSurface {
         enum Kind : uint8_t { Fill, Masked, Or, Text, Line };
         explicit PendingDraw(Kind k) : kind(k) {}
         Kind kind;
-        bool dotted = false;
+        uint8_t on = 0;  // a line's pixels drawn and left alone in turn
+        uint8_t off = 0;
         uint16_t pixel = 0;
         QRect bounds;  // the buffer's pixels it may reach
         QRect clip;    // the buffer's clip when it was asked for
@@ -101,7 +102,7 @@ class QtMapSurface : public MapSurface {
     // The buffer's `from` to `to` of the image.
     void CopyToView(const QRect& from, QPoint to);
 
-    // Keeps a drawing until Flush.
+    // Keeps a drawing until Flush, noting the pixels it reaches as drawn into.
     void Defer(PendingDraw draw);
     // Carries out the drawings kept.
     void Flush();
